@@ -1,0 +1,1 @@
+// Keeps the games object library non-empty before any game exists.
