@@ -10,6 +10,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/screen.hpp"
 #include "platform/core/time.hpp"
 
 namespace platform {
@@ -29,6 +30,7 @@ class Engine {
   Random& random() { return random_; }
   Scene& scene() { return scene_; }
   RoutineScheduler& routines() { return routines_; }
+  Screen& screen() { return screen_; }
 
   template <class T, class... A>
   T& add_module(A&&... args) {
@@ -66,6 +68,7 @@ class Engine {
   // Declared so that the scene goes first, then routines, then the modules it uses.
   Time time_;
   Random random_;
+  Screen screen_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
   RoutineScheduler routines_;
   Scene scene_;
