@@ -38,6 +38,7 @@ bool Engine::load_scene_now(const std::string& name) {
     log_error("no scene is registered under the name \"", name, "\"; staying in \"", scene_.name(), "\"");
     return false;
   }
+  for (auto& m : modules_) m->scene_unloading();
   scene_.unload();
   scene_.begin_build(name);
   (*builder)(scene_);

@@ -21,6 +21,8 @@ class EngineModule {
   virtual void object_activation_changed(Object&, bool /*active*/) {}
   virtual void object_destroying(Object&) {}
   virtual void component_destroying(Component&) {}
+  // Before the old scene's objects go; after the new scene's awake and on_enable.
+  virtual void scene_unloading() {}
   virtual void scene_loaded() {}
 
  protected:
