@@ -1,0 +1,23 @@
+#include "platform/app/headless_backend.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/app/options.hpp"
+#include "platform/app/scenario_runner.hpp"
+
+namespace platform {
+
+int run_headless(Engine& engine, const AppOptions& options, std::ostream& out) {
+  std::ifstream file(*options.script, std::ios::binary);
+  if (!file) {
+    out << "cannot read the script " << *options.script << "\n";
+    return 2;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  ScenarioRunner runner(engine, out);
+  return runner.run(text.str(), *options.script);
+}
+
+}  // namespace platform

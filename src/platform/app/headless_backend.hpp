@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+namespace platform {
+
+class Engine;
+struct AppOptions;
+
+// Runs the scenario of options.script on the virtual clock, with no window.
+// Returns the process exit status.
+int run_headless(Engine& engine, const AppOptions& options, std::ostream& out);
+
+}  // namespace platform

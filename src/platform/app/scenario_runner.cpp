@@ -1,0 +1,109 @@
+#include "platform/app/scenario_runner.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "platform/app/object_lookup.hpp"
+#include "platform/app/scenario_commands.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/scene_registry.hpp"
+
+namespace platform {
+namespace {
+
+std::map<std::string, ScenarioRunner::Command>& extra_commands() {
+  static std::map<std::string, ScenarioRunner::Command> commands;
+  return commands;
+}
+
+}  // namespace
+
+void ScenarioRunner::add_command(const std::string& word, Command command) {
+  extra_commands()[word] = std::move(command);
+}
+
+int ScenarioRunner::run(std::string_view script, const std::string& source_name) {
+  ParsedScript parsed = parse_script(script);
+  if (!parsed.error.empty()) {
+    out_ << source_name << ": " << parsed.error << "\n";
+    return 2;
+  }
+  for (const ScriptLine& line : parsed.lines) {
+    if (engine_.quit_requested()) {
+      out_ << source_name << ":" << line.number << ": the app has quit; the rest of the script is not run\n";
+      return 0;
+    }
+    try {
+      execute(line.words);
+    } catch (const Failure& f) {
+      out_ << source_name << ":" << line.number << ": " << line.text << "\n"
+           << "  expected: " << f.expected << "\n"
+           << "  found:    " << f.found << "\n";
+      return 1;
+    } catch (const Malformed& m) {
+      out_ << source_name << ":" << line.number << ": " << line.text << "\n  " << m.what() << "\n";
+      return 2;
+    }
+  }
+  return 0;
+}
+
+void ScenarioRunner::execute(const std::vector<std::string>& words) {
+  const std::string& word = words[0];
+  if (const auto* command = find_builtin_command(word)) return (*command)(*this, words);
+  auto it = extra_commands().find(word);
+  if (it == extra_commands().end()) malformed("unknown command \"" + word + "\"");
+  it->second(*this, words);
+}
+
+void ScenarioRunner::frame() {
+  if (engine_.quit_requested()) return;
+  int fps = engine_.time().target_frame_rate > 0 ? engine_.time().target_frame_rate : 60;
+  engine_.frame(1.0 / fps);
+}
+
+void ScenarioRunner::frames(int count) {
+  for (int i = 0; i < count; ++i) frame();
+}
+
+void ScenarioRunner::seconds(double s) {
+  double start = engine_.time().unscaled_time;
+  while (engine_.time().unscaled_time - start + 1e-9 < s && !engine_.quit_requested()) frame();
+}
+
+bool ScenarioRunner::run_until(const std::function<bool()>& condition, double timeout) {
+  double start = engine_.time().unscaled_time;
+  while (!condition()) {
+    if (engine_.time().unscaled_time - start + 1e-9 >= timeout || engine_.quit_requested()) return false;
+    frame();
+  }
+  return true;
+}
+
+Object& ScenarioRunner::object(const std::string& name, bool include_hidden) {
+  Object* o = lookup_object(engine_.scene(), name, include_hidden);
+  if (!o) fail(include_hidden ? "an object " + name : "an active object " + name, "none");
+  return *o;
+}
+
+void ScenarioRunner::fail(const std::string& expected, const std::string& found) { throw Failure(expected, found); }
+
+void ScenarioRunner::malformed(const std::string& why) { throw Malformed(why); }
+
+double ScenarioRunner::number(const std::string& word) {
+  double v = 0;
+  auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec != std::errc() || p != word.data() + word.size() || !std::isfinite(v))
+    malformed("\"" + word + "\" is not a number");
+  return v;
+}
+
+int ScenarioRunner::whole_number(const std::string& word) {
+  int v = 0;
+  auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec != std::errc() || p != word.data() + word.size()) malformed("\"" + word + "\" is not a whole number");
+  return v;
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+// Plays a scenario script against the engine on the virtual clock: one command
+// a line (see README.md). A failed expectation prints the line, what was
+// expected and what was found, and ends the run with status 1; a malformed line
+// ends it with status 2.
+
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/script_parser.hpp"
+
+namespace platform {
+
+class Engine;
+class Object;
+
+class ScenarioRunner {
+ public:
+  using Command = std::function<void(ScenarioRunner&, const std::vector<std::string>& words)>;
+  // Commands of layers above the platform (the ad layer's "ads ...").
+  static void add_command(const std::string& word, Command command);
+
+  ScenarioRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+
+  // 0 when every line passed, 1 on a failed expectation, 2 on a malformed line.
+  int run(std::string_view script, const std::string& source_name);
+
+  Engine& engine() { return engine_; }
+  std::ostream& out() { return out_; }
+
+  // One frame of 1/target-frame-rate seconds on the virtual clock.
+  void frame();
+  void frames(int count);
+  void seconds(double s);
+  // Runs frames until the condition holds; false after `timeout` seconds.
+  bool run_until(const std::function<bool()>& condition, double timeout);
+
+  // The object NAME names, or a failure.
+  Object& object(const std::string& name, bool include_hidden = false);
+
+  // A failed expectation.
+  [[noreturn]] static void fail(const std::string& expected, const std::string& found);
+  // A malformed line.
+  [[noreturn]] static void malformed(const std::string& why);
+  static double number(const std::string& word);
+  static int whole_number(const std::string& word);
+
+ private:
+  struct Failure : std::runtime_error {
+    Failure(std::string expected_, std::string found_)
+        : std::runtime_error(expected_), expected(std::move(expected_)), found(std::move(found_)) {}
+    std::string expected, found;
+  };
+  struct Malformed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  void execute(const std::vector<std::string>& words);
+
+  Engine& engine_;
+  std::ostream& out_;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/app/options.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(Options, DefaultsAndEveryOption) {
+  ParsedOptions none = parse_options({});
+  EXPECT_TRUE(none.error.empty());
+  EXPECT_EQ(none.options.scene, "mainMenu");
+  EXPECT_EQ(none.options.window_width, 540);
+  EXPECT_EQ(none.options.window_height, 960);
+
+  ParsedOptions all = parse_options({"--scene", "speed", "--prefs", "/tmp/p.json", "--seed", "42", "--window",
+                                     "800x600", "--fullscreen", "--offline", "--platform", "android", "--headless",
+                                     "--script", "a.scn"});
+  ASSERT_TRUE(all.error.empty()) << all.error;
+  EXPECT_EQ(all.options.scene, "speed");
+  EXPECT_EQ(*all.options.prefs_path, "/tmp/p.json");
+  EXPECT_EQ(all.options.seed, 42u);
+  EXPECT_EQ(all.options.window_width, 800);
+  EXPECT_EQ(all.options.window_height, 600);
+  EXPECT_TRUE(all.options.fullscreen && all.options.offline && all.options.headless);
+  EXPECT_EQ(*all.options.platform, "android");
+  EXPECT_EQ(*all.options.script, "a.scn");
+
+  ParsedOptions shot = parse_options({"--screenshot", "x.png", "--frames", "5"});
+  ASSERT_TRUE(shot.error.empty());
+  EXPECT_EQ(shot.options.frames, 5);
+}
+
+TEST(Options, BadCommandLinesSayWhatIsWrong) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--scene"}, "--scene needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--window", "wide"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "10x10"}, "--window needs WIDTHxHEIGHT"},
+      {{"--platform", "ios"}, "--platform is android or desktop"},
+      {{"--headless"}, "--headless needs --script FILE"},
+      {{"--script", "a.scn"}, "--script needs --headless"},
+      {{"--frames", "0"}, "--frames needs a count"},
+      {{"--headless", "--script", "a", "--screenshot", "b.png"}, "does not go with --headless"},
+  };
+  for (auto& [args, message] : cases) {
+    ParsedOptions p = parse_options(args);
+    EXPECT_NE(p.error.find(message), std::string::npos) << args[0] << ": " << p.error;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/app/scenario_runner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/scene_registry.hpp"
+#include "platform/core/state_registry.hpp"
+
+namespace platform {
+namespace {
+
+int g_beeps = 0;
+REGISTER_STATE("fixture.beeps", g_beeps);
+
+// Shows "door" one second of game time after the scene starts.
+class door_opener : public Component {
+  COMPONENT_CLASS(door_opener)
+ public:
+  Object* door = nullptr;
+  void start() override { start_routine("open", open()); }
+  Routine open() {
+    co_await wait_seconds(1.0);
+    door->set_active(true);
+    ++g_beeps;
+  }
+};
+
+void build_fixture(Scene& scene) {
+  Object& hall = scene.create("hall");
+  Object& door = hall.create_child("door");
+  door.set_active(false);
+  door.transform().set_local_position({10, -20, 0});
+  hall.create_child("lamp").set_tag("light");
+  hall.add_component<door_opener>().door = &door;
+}
+REGISTER_SCENE("runnerFixture", build_fixture);
+REGISTER_SCENE("runnerFixture2", [](Scene& s) { s.create("other"); });
+
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+Outcome play(const std::string& script) {
+  g_beeps = 0;
+  Engine engine;
+  EXPECT_TRUE(engine.load_scene_now("runnerFixture"));
+  std::ostringstream out;
+  ScenarioRunner runner(engine, out);
+  int status = runner.run(script, "test.scn");
+  return {status, out.str()};
+}
+
+TEST(ScenarioRunner, PlaysAFixtureSceneThroughAScript) {
+  Outcome r = play(R"(# the door opens after one second of game time
+expect door inactive
+frames 30
+expect door inactive
+until door active 2
+expect door active
+expect hall/door position 10 -20
+expect #light active
+expect @door_opener active
+expect state fixture.beeps 1
+scene runnerFixture2
+expect scene runnerFixture2
+expect other active
+)");
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST(ScenarioRunner, SecondsRunRealTimeAtTheTargetFrameRate) {
+  Outcome r = play("seconds 1\nexpect door inactive\nseconds 0.05\nexpect door active\n");
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST(ScenarioRunner, FailedExpectationsNameTheLineWhatWasExpectedAndWhatWasFound) {
+  struct Case {
+    std::string script;
+    std::string line;
+    std::string expected;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"frames 1\nexpect door active", "test.scn:2: expect door active", "door active", "inactive"},
+      {"frames 70\nexpect hall/door position 1 2", "test.scn:2:", "hall/door at 1 2 0", "10 -20 0"},
+      {"expect nobody active", "test.scn:1:", "nobody active", "no such object"},
+      {"expect scene elsewhere", "test.scn:1:", "scene elsewhere", "scene runnerFixture"},
+      {"expect state fixture.beeps 3", "test.scn:1:", "fixture.beeps = 3", "0"},
+      {"expect state no.such 3", "test.scn:1:", "no.such = 3", "no state registered under no.such"},
+      {"until door active 0.2", "test.scn:1:", "door active within 0.2 s", "inactive"},
+      {"scene nowhere", "test.scn:1:", "a scene named nowhere", "no such scene"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = play(c.script);
+    EXPECT_EQ(r.status, 1) << c.script;
+    EXPECT_NE(r.output.find(c.line), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("expected: " + c.expected), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("found:    " + c.found), std::string::npos) << r.output;
+  }
+}
+
+TEST(ScenarioRunner, MalformedLinesEndTheRunWithTheirLineNumber) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"frames 1\njump high", "test.scn:2: jump high"},
+      {"frames many", "\"many\" is not a whole number"},
+      {"frames -3", "not negative"},
+      {"frames", "expected: frames N"},
+      {"expect door \"open", "line 1: a quoted word has no closing quote"},
+      {"expect door ajar", "expect NAME active|inactive"},
+  };
+  for (auto& [script, message] : cases) {
+    Outcome r = play(script);
+    EXPECT_EQ(r.status, 2) << script;
+    EXPECT_NE(r.output.find(message), std::string::npos) << r.output;
+  }
+}
+
+TEST(ScenarioRunner, PrintsTheTreeAnObjectAndTheState) {
+  Outcome r = play("print tree\nprint door\nprint state");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.output.find("hall @door_opener\n  door (hidden)\n  lamp #light\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("local position 10 -20 0"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("fixture.beeps = 0"), std::string::npos) << r.output;
+}
+
+}  // namespace
+}  // namespace platform
