@@ -1,0 +1,61 @@
+#include "platform/services/pref_document.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+// Ints are 32-bit: a wider number is no value of this store.
+std::optional<PrefValue> decode_int(const json& v) {
+  constexpr int32_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+  if (v.is_number_unsigned()) {
+    auto u = v.get<uint64_t>();
+    if (u <= uint64_t(hi)) return PrefValue(static_cast<int32_t>(u));
+  } else if (v.is_number_integer()) {
+    auto i = v.get<int64_t>();
+    if (i >= lo && i <= hi) return PrefValue(static_cast<int32_t>(i));
+  }
+  return std::nullopt;
+}
+
+std::optional<PrefValue> decode_value(const json& entry) {
+  if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+  auto type = parse_type_name(entry.begin().key());
+  if (!type) return std::nullopt;
+  const json& v = entry.begin().value();
+  if (*type == PrefType::int_value) return decode_int(v);
+  if (!v.is_string()) return std::nullopt;
+  return parse_value(*type, v.get_ref<const std::string&>());
+}
+
+}  // namespace
+
+std::string encode_preferences(const PrefMap& values) {
+  json doc = json::object();
+  for (const auto& [key, value] : values) {
+    json entry = json::object();
+    if (auto* i = std::get_if<int32_t>(&value)) entry["int"] = *i;
+    else entry[std::string(type_name(type_of(value)))] = value_text(value);
+    doc[key] = std::move(entry);
+  }
+  return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+DecodedPreferences decode_preferences(std::string_view text) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) return {std::nullopt, "it is not JSON"};
+  if (!doc.is_object()) return {std::nullopt, "it is not a JSON object"};
+  PrefMap values;
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    auto value = decode_value(it.value());
+    if (!value) return {std::nullopt, "the key \"" + it.key() + "\" holds no int, float or string value"};
+    values.emplace(it.key(), std::move(*value));
+  }
+  return {std::move(values), {}};
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// The key-value preferences store: int, float and string keys, saved explicitly
+// into one JSON file. A key holds one type at a time; reading it as another
+// type gives the default.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/engine_module.hpp"
+#include "platform/services/pref_document.hpp"
+#include "platform/services/pref_value.hpp"
+
+namespace platform {
+
+class Preferences : public EngineModule {
+ public:
+  // Loads the file. A missing file is a first run (no keys). A file that cannot be
+  // read or parsed is kept aside as FILE.corrupt-N and reported once; the store then
+  // takes the values of the previous save (FILE.bak) when that one is good, and
+  // starts empty otherwise.
+  explicit Preferences(std::filesystem::path file);
+
+  const std::filesystem::path& file() const { return file_; }
+  // The file as it was before the last save.
+  std::filesystem::path backup_file() const;
+
+  int get_int(std::string_view key, int fallback = 0) const;
+  float get_float(std::string_view key, float fallback = 0) const;
+  std::string get_string(std::string_view key, std::string_view fallback = "") const;
+  void set_int(std::string_view key, int value);
+  void set_float(std::string_view key, float value);
+  // Invalid UTF-8 is stored with U+FFFD in its place.
+  void set_string(std::string_view key, std::string_view value);
+  void set(std::string_view key, PrefValue value);
+  bool has_key(std::string_view key) const;
+  void delete_key(std::string_view key);
+  void delete_all();
+
+  // Writes the file atomically, keeping the previous one as the backup. False, with
+  // the reason logged, when it could not be written; the values in memory stay as set.
+  bool save();
+
+  // For tools: the value as text (see value_text), its type, and every key in order.
+  std::optional<std::string> text_of(std::string_view key) const;
+  std::optional<PrefType> type_of_key(std::string_view key) const;
+  struct Entry {
+    std::string key;
+    PrefType type;
+    std::string text;
+  };
+  std::vector<Entry> entries() const;
+
+ private:
+  void load();
+  // The previous save's bytes and values, when it is a good file.
+  std::optional<std::pair<std::string, PrefMap>> read_backup() const;
+  template <class T>
+  const T* find(std::string_view key) const;
+
+  std::filesystem::path file_;
+  PrefMap values_;
+};
+
+Preferences& prefs();
+
+}  // namespace platform
