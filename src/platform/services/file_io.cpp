@@ -62,7 +62,7 @@ FileContent read_file(const fs::path& file) {
   FileContent out;
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    out.missing = errno == ENOENT;
+    out.missing = errno == ENOENT || errno == ENOTDIR;
     out.error = failure("cannot open", file, errno);
     return out;
   }

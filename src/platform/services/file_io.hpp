@@ -17,7 +17,7 @@ struct FileResult {
 // The whole content, or the reason it could not be read.
 struct FileContent {
   std::optional<std::string> bytes;  // nullopt: unreadable (see error)
-  bool missing = false;              // the file does not exist
+  bool missing = false;              // the file (or its folder) does not exist
   std::string error;
 };
 FileContent read_file(const std::filesystem::path& file);

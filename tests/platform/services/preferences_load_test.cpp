@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "platform/services/preferences.hpp"
+#include "temp_folder.hpp"
+
+using namespace platform;
+using services_test::LogRecorder;
+using services_test::read_bytes;
+using services_test::TempFolder;
+using services_test::write_bytes;
+
+namespace {
+
+class PreferencesLoad : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::filesystem::path file = folder / "prefs.json";
+  std::filesystem::path aside(int n) const { return folder / ("prefs.json.corrupt-" + std::to_string(n)); }
+
+  std::string good_file_bytes() {
+    Preferences p(file);
+    p.set_int("Lang_ini", 1);
+    p.set_string("HISORE_HIT_NAME", "たろう");
+    p.set_float("JumpGolfScore", 41.52f);
+    EXPECT_TRUE(p.save());
+    return read_bytes(file);
+  }
+};
+
+TEST_F(PreferencesLoad, AMissingFileIsAFirstRun) {
+  LogRecorder log;
+  Preferences p(file);
+  EXPECT_TRUE(p.entries().empty());
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_FALSE(std::filesystem::exists(file));  // nothing is written until a save
+}
+
+TEST_F(PreferencesLoad, ABadFileIsKeptAsideReportedOnceAndTheStoreStartsEmpty) {
+  std::string good = good_file_bytes();
+  std::filesystem::remove(file);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"empty", ""},
+      {"zero-filled", std::string(4096, '\0')},
+      {"garbage", "\x89PNG\r\n\x1a\n\xff\xfe garbage {"},
+      {"a list", "[1, 2, 3]"},
+      {"an untyped value", R"({"Lang_ini": 1})"},
+      {"an int too wide", R"({"Lang_ini": {"int": 4294967296}})"},
+      {"a float that is no number", R"({"JumpGolfScore": {"float": "fast"}})"},
+      {"an unknown type", R"({"k": {"double": "1"}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder own;
+    std::filesystem::path path = own / "prefs.json";
+    write_bytes(path, c.bytes);
+    LogRecorder log;
+    Preferences p(path);
+    EXPECT_TRUE(p.entries().empty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].first, LogLevel::error);
+    EXPECT_NE(log.lines[0].second.find(path.string()), std::string::npos) << log.lines[0].second;
+    EXPECT_NE(log.lines[0].second.find("defaults"), std::string::npos) << log.lines[0].second;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(read_bytes(own / "prefs.json.corrupt-1"), c.bytes);
+  }
+}
+
+TEST_F(PreferencesLoad, AFileKeptAsideIsNeverOverwritten) {
+  write_bytes(file, "first bad");
+  { Preferences p(file); }
+  write_bytes(file, "second bad");
+  {
+    Preferences p(file);
+    p.set_int("n", 1);
+    ASSERT_TRUE(p.save());
+  }
+  EXPECT_EQ(read_bytes(aside(1)), "first bad");
+  EXPECT_EQ(read_bytes(aside(2)), "second bad");
+  EXPECT_EQ(Preferences(file).get_int("n"), 1);
+}
+
+TEST_F(PreferencesLoad, ABadFileFallsBackToThePreviousSave) {
+  {
+    Preferences p(file);
+    p.set_int("n", 1);
+    ASSERT_TRUE(p.save());
+    p.set_int("n", 2);
+    ASSERT_TRUE(p.save());
+  }
+  write_bytes(file, "{ \"n\": ");
+  {
+    LogRecorder log;
+    Preferences p(file);
+    EXPECT_EQ(p.get_int("n"), 1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].first, LogLevel::warning);
+    EXPECT_NE(log.lines[0].second.find("previous save"), std::string::npos) << log.lines[0].second;
+  }
+  // The previous save is back in place, so the next start is quiet even without a save.
+  LogRecorder log;
+  EXPECT_EQ(Preferences(file).get_int("n"), 1);
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(read_bytes(aside(1)), "{ \"n\": ");
+}
+
+TEST_F(PreferencesLoad, ABadBackupIsNoFallback) {
+  good_file_bytes();
+  write_bytes(file, "");
+  write_bytes(folder / "prefs.json.bak", "also bad");
+  LogRecorder log;
+  Preferences p(file);
+  EXPECT_TRUE(p.entries().empty());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].first, LogLevel::error);
+}
+
+TEST_F(PreferencesLoad, AFolderInPlaceOfTheFileIsMovedAside) {
+  std::filesystem::create_directory(file);
+  LogRecorder log;
+  Preferences p(file);
+  p.set_int("n", 3);
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(aside(1)));
+  EXPECT_TRUE(p.save());
+  EXPECT_EQ(Preferences(file).get_int("n"), 3);
+}
+
+}  // namespace
