@@ -84,6 +84,7 @@ class Component {
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
+  bool live_ = false;  // on_enable delivered and not yet matched by on_disable
   bool started_ = false;
   bool start_queued_ = false;
   bool destroying_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/log.hpp"
 #include "platform/core/scene_registry.hpp"
@@ -38,18 +39,22 @@ bool Engine::load_scene_now(const std::string& name) {
     log_error("no scene is registered under the name \"", name, "\"; staying in \"", scene_.name(), "\"");
     return false;
   }
+  if (in_frame_) {  // objects are being walked now
+    pending_scene_ = name;
+    return true;
+  }
   for (auto& m : modules_) m->scene_unloading();
   scene_.unload();
   scene_.begin_build(name);
   (*builder)(scene_);
   scene_.end_build();
-  // A physics step runs before the first update of a new scene.
-  fixed_accumulator_ = std::max(fixed_accumulator_, Time::kFixedDelta);
+  step_before_first_update_ = true;
   for (auto& m : modules_) m->scene_loaded();
   return true;
 }
 
 void Engine::frame(double real_dt) {
+  in_frame_ = true;
   time_.frame_count++;
   time_.unscaled_delta = real_dt;
   time_.unscaled_time += real_dt;
@@ -59,7 +64,12 @@ void Engine::frame(double real_dt) {
   scene_.run_pending_starts();
 
   fixed_accumulator_ += time_.frame_delta;
-  for (int steps = 0; steps < Time::kMaxFixedStepsPerFrame && fixed_accumulator_ + 1e-9 >= Time::kFixedDelta;
+  // A new scene gets a physics step before its first update, unless game time stands still.
+  bool halted = time_.frame_delta <= 0;
+  if (std::exchange(step_before_first_update_, false) && !halted)
+    fixed_accumulator_ = std::max(fixed_accumulator_, Time::kFixedDelta);
+  for (int steps = 0; !halted && steps < Time::kMaxFixedStepsPerFrame &&
+                      fixed_accumulator_ + 1e-9 >= Time::kFixedDelta;
        ++steps) {
     fixed_accumulator_ -= Time::kFixedDelta;
     time_.fixed_time += Time::kFixedDelta;
@@ -79,6 +89,7 @@ void Engine::frame(double real_dt) {
   for (auto& m : modules_) m->render_phase();
 
   scene_.apply_destroys();
+  in_frame_ = false;
   if (pending_scene_) {
     std::string name = std::move(*pending_scene_);
     pending_scene_.reset();

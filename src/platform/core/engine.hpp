@@ -49,7 +49,8 @@ class Engine {
 
   // Loads at the end of the frame; several requests in one frame collapse into the last.
   void load_scene(std::string name);
-  // Loads at once (start-up, tests). An unknown name logs an error and keeps the scene.
+  // Loads at once (start-up, tests, between frames); asked during a frame, it loads at
+  // the frame's end. An unknown name logs an error and keeps the scene.
   bool load_scene_now(const std::string& name);
   const std::optional<std::string>& pending_scene() const { return pending_scene_; }
 
@@ -74,6 +75,8 @@ class Engine {
   Scene scene_;
   std::optional<std::string> pending_scene_;
   double fixed_accumulator_ = 0;
+  bool step_before_first_update_ = false;
+  bool in_frame_ = false;
   bool quit_requested_ = false;
 };
 

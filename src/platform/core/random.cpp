@@ -12,10 +12,11 @@ int Random::range(int a, int b) {
   return static_cast<int>(a + static_cast<int64_t>(r % span));
 }
 
-float Random::range(float a, float b) {
+float Random::range(float a, float b) { return range_from_bits(next_u64(), a, b); }
+
+float Random::range_from_bits(uint64_t bits, float a, float b) {
   constexpr uint64_t kSteps = (1u << 24) - 1;
-  uint64_t r = next_u64() >> 40;  // 24 bits
-  double u = static_cast<double>(r) / static_cast<double>(kSteps);
+  double u = static_cast<double>(bits >> 40) / static_cast<double>(kSteps);
   return static_cast<float>(a + (static_cast<double>(b) - a) * u);
 }
 

@@ -22,6 +22,8 @@ class Random {
   float range(float a, float b);
   // [0, 1]
   float value() { return range(0.0f, 1.0f); }
+  // How range(a, b) maps one raw draw: its top 24 bits spread evenly over [a, b], ends included.
+  static float range_from_bits(uint64_t bits, float a, float b);
 
   template <class T>
   void shuffle(std::vector<T>& items) {

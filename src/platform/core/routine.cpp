@@ -55,8 +55,9 @@ detail::WaitAwaiter wait_while(std::function<bool()> condition) {
 }
 
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle h) {
-  auto& p = h.promise();
-  RoutineRef ref = p.scheduler->start(p.owner, "", std::move(child));
+  // A routine that was stopped runs on only to its next await: it starts nothing there.
+  if (h.promise().state->done) return true;
+  RoutineRef ref = h.promise().scheduler->start_nested(h, std::move(child));
   if (ref.done()) return false;  // finished in its first step: go straight on
   RoutineWait w;
   w.kind = RoutineWait::Kind::routine;
@@ -78,14 +79,26 @@ void RoutineScheduler::clear() {
 }
 
 RoutineRef RoutineScheduler::start(Component* owner, std::string name, Routine routine) {
+  return launch(owner, std::move(name), nullptr, std::move(routine));
+}
+
+RoutineRef RoutineScheduler::start_nested(Routine::Handle parent, Routine routine) {
+  return launch(parent.promise().owner, "", parent.promise().state, std::move(routine));
+}
+
+RoutineRef RoutineScheduler::launch(Component* owner, std::string name, const RoutineState* parent,
+                                    Routine routine) {
   if (!routine.valid()) return {};
   auto rec = std::make_unique<Record>();
   rec->owner = owner;
   rec->name = std::move(name);
+  rec->parent = parent;
   rec->handle = routine.release();
   rec->state = std::make_shared<RoutineState>();
-  rec->handle.promise().owner = owner;
-  rec->handle.promise().scheduler = this;
+  auto& promise = rec->handle.promise();
+  promise.owner = owner;
+  promise.scheduler = this;
+  promise.state = rec->state.get();
   Record& r = *rec;
   records_.push_back(std::move(rec));
   RoutineRef ref(r.state);
@@ -171,9 +184,14 @@ void RoutineScheduler::end(Record& r) {
   r.dead = true;
   r.state->done = true;
   if (!r.running) r.handle.destroy();
-  // Whoever waits on this routine goes on now.
   auto state = r.state;
   ++iterating_;
+  // The routines it awaits directly end with it.
+  for (size_t i = 0; i < records_.size(); ++i) {
+    Record& c = *records_[i];
+    if (!c.dead && c.parent == state.get()) end(c);
+  }
+  // Whoever waits on this routine goes on now.
   for (size_t i = 0; i < records_.size(); ++i) {
     Record& w = *records_[i];
     if (w.dead || w.running) continue;

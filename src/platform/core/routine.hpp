@@ -57,6 +57,7 @@ class Routine {
     RoutineWait wait;
     Component* owner = nullptr;
     RoutineScheduler* scheduler = nullptr;
+    const RoutineState* state = nullptr;
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -100,6 +101,8 @@ class RoutineScheduler {
 
   // Runs the routine's first step at once.
   RoutineRef start(Component* owner, std::string name, Routine routine);
+  // A routine awaited directly by a running one: it belongs to that one and ends with it.
+  RoutineRef start_nested(Routine::Handle parent, Routine routine);
   // Stops every running routine of that name on that owner, the caller included.
   void stop(const Component* owner, std::string_view name);
   void stop_all(const Component* owner);
@@ -118,9 +121,11 @@ class RoutineScheduler {
     std::string name;
     Routine::Handle handle;
     std::shared_ptr<RoutineState> state;
+    const RoutineState* parent = nullptr;  // set for a routine awaited directly
     bool running = false;
     bool dead = false;
   };
+  RoutineRef launch(Component* owner, std::string name, const RoutineState* parent, Routine routine);
   bool due(const Record& r) const;
   void step(Record& r);
   void finish(Record& r);
@@ -164,12 +169,15 @@ inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwait
 inline auto RoutineRef::operator co_await() const {
   struct Awaiter {
     std::shared_ptr<RoutineState> state;
-    bool await_ready() const noexcept { return !state || state->done; }
-    void await_suspend(Routine::Handle h) {
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h) {
+      // Goes straight on past an ended routine, unless this one was stopped.
+      if ((!state || state->done) && !h.promise().state->done) return false;
       RoutineWait w;
       w.kind = RoutineWait::Kind::routine;
       w.child = state;
       detail::WaitAwaiter{std::move(w)}.await_suspend(h);
+      return true;
     }
     void await_resume() const noexcept {}
   };

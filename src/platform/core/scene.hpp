@@ -29,7 +29,8 @@ class Scene {
   void destroy(Object& object);
   void destroy(Component& component);
 
-  // Active objects only, first in creation order.
+  // Active objects only, first in creation order. A name with '/' is a path:
+  // the last part names the object, each part before it names the parent of the next.
   Object* find(std::string_view name) const;
   Object* find_with_tag(std::string_view tag) const;
   std::vector<Object*> find_all_with_tag(std::string_view tag) const;
@@ -75,6 +76,10 @@ class Scene {
   void for_each_running(F&& f);
   void activate_component(Component& c);
   void activate_tree(Object& o);
+  void deliver_enable(Component& c);
+  void deliver_disable(Component& c);
+  void retire(Component& c);
+  bool built_in_this_load(const Object& o) const { return o.id_ >= build_first_id_; }
   void destroy_now(std::vector<Object*> doomed, std::vector<Component*> doomed_components);
 
   Engine& engine_;
@@ -83,9 +88,11 @@ class Scene {
   std::vector<Component*> pending_start_;
   std::vector<Object*> destroy_queue_;
   std::vector<Component*> component_destroy_queue_;
+  // Components the builder adds to survivors; they wake with the new scene.
+  std::vector<Component*> attached_during_build_;
   uint64_t next_id_ = 1;
   bool building_ = false;
-  size_t build_first_ = 0;
+  uint64_t build_first_id_ = 1;
 };
 
 }  // namespace platform
