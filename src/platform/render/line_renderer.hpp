@@ -1,0 +1,26 @@
+#pragma once
+// A polyline through points, width world units wide, turned to face the camera.
+
+#include <vector>
+
+#include "platform/render/color.hpp"
+#include "platform/render/drawable.hpp"
+
+namespace platform {
+
+class LineRenderer : public Drawable {
+  COMPONENT_CLASS(LineRenderer)
+
+ public:
+  std::vector<Vec3> points;
+  float width = 0.1f;
+  Color color;
+  bool use_world_space = true;  // off: the points are in the object's own space
+
+  void set_positions(std::vector<Vec3> p) { points = std::move(p); }
+  int position_count() const { return static_cast<int>(points.size()); }
+  Bounds bounds() const override;
+  bool bounds_in_world() const override { return use_world_space; }
+};
+
+}  // namespace platform
