@@ -35,14 +35,18 @@ std::optional<PrefValue> decode_value(const json& entry) {
 }  // namespace
 
 std::string encode_preferences(const PrefMap& values) {
-  json doc = json::object();
+  // One key a line, so the file reads (and diffs) well.
+  auto text = [](const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); };
+  std::string out = "{";
+  const char* separator = "\n  ";
   for (const auto& [key, value] : values) {
     json entry = json::object();
     if (auto* i = std::get_if<int32_t>(&value)) entry["int"] = *i;
     else entry[std::string(type_name(type_of(value)))] = value_text(value);
-    doc[key] = std::move(entry);
+    out += separator + text(key) + ": " + text(entry);
+    separator = ",\n  ";
   }
-  return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  return out + (values.empty() ? "}\n" : "\n}\n");
 }
 
 DecodedPreferences decode_preferences(std::string_view text) {

@@ -1,6 +1,10 @@
 #pragma once
 // The preferences file's text: one JSON object mapping each key to its typed value,
-//   {"Lang_ini": {"int": 1}, "JumpGolfScore": {"float": "41.52"}, "name": {"string": "たろう"}}
+//   {
+//     "JumpGolfScore": {"float":"41.52"},
+//     "Lang_ini": {"int":1},
+//     "name": {"string":"たろう"}
+//   }
 // Floats are kept as their shortest exact text, so they read back bit for bit.
 
 #include <functional>
