@@ -14,12 +14,15 @@ Engine* g_current = nullptr;
 constexpr double kMaxFrameDelta = Time::kFixedDelta * Time::kMaxFixedStepsPerFrame;
 }  // namespace
 
-Engine::Engine(uint64_t seed) : random_(seed), routines_(time_), scene_(*this) { g_current = this; }
+Engine::Engine(uint64_t seed) : random_(seed), routines_(time_), scene_(*this), previous_(g_current) {
+  g_current = this;
+}
 
 Engine::~Engine() {
   // Routines reference components: end them before the objects go.
   routines_.clear();
-  if (g_current == this) g_current = nullptr;
+  // An engine made inside another one's life (a test's) hands the process back to it.
+  if (g_current == this) g_current = previous_;
 }
 
 Engine& Engine::get() {

@@ -73,6 +73,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineModule>> modules_;
   RoutineScheduler routines_;
   Scene scene_;
+  Engine* previous_;
   std::optional<std::string> pending_scene_;
   double fixed_accumulator_ = 0;
   bool step_before_first_update_ = false;
