@@ -1,25 +1,28 @@
 #include "platform/core/math.hpp"
 
-#include <algorithm>
-
 namespace platform {
 
 Vec3 Quat::euler_angles() const {
-  // For R = Ry * Rx * Rz: m12 = -sin(x), m02/m22 give y, m10/m11 give z.
-  float m12 = 2 * (y * z - w * x);
-  float m02 = 2 * (x * z + w * y), m22 = 1 - 2 * (x * x + y * y);
-  float m10 = 2 * (x * y + w * z), m11 = 1 - 2 * (x * x + z * z);
-  float sx = std::clamp(-m12, -1.0f, 1.0f);
-  float ex = std::asin(sx), ey, ez;
-  if (std::fabs(sx) < 0.99999f) {
+  // For R = Ry * Rx * Rz: m12 = -sin(x), m02/m22 give y, m10/m11 give z. The matrix
+  // terms are taken in their homogeneous form and in double, so a quaternion a little
+  // off unit length and pitches near +-90 degrees still read back exactly.
+  double qx = x, qy = y, qz = z, qw = w;
+  double m12 = 2 * (qy * qz - qw * qx);
+  double m02 = 2 * (qx * qz + qw * qy), m22 = qw * qw - qx * qx - qy * qy + qz * qz;
+  double m10 = 2 * (qx * qy + qw * qz), m11 = qw * qw - qx * qx + qy * qy - qz * qz;
+  double norm2 = qx * qx + qy * qy + qz * qz + qw * qw;
+  double cos_x = std::hypot(m02, m22);
+  double ex = std::atan2(-m12, cos_x), ey, ez;
+  if (cos_x > 1e-6 * norm2) {
     ey = std::atan2(m02, m22);
     ez = std::atan2(m10, m11);
-  } else {  // gimbal lock: put the whole turn on y
-    float m00 = 1 - 2 * (y * y + z * z), m20 = 2 * (x * z - w * y);
+  } else {  // straight up or down: put the whole turn on y
+    double m00 = qw * qw + qx * qx - qy * qy - qz * qz, m20 = 2 * (qx * qz - qw * qy);
     ey = std::atan2(-m20, m00);
     ez = 0;
   }
-  return {wrap_degrees(ex * kRad2Deg), wrap_degrees(ey * kRad2Deg), wrap_degrees(ez * kRad2Deg)};
+  auto degrees = [](double radians) { return wrap_degrees(static_cast<float>(radians * 180.0 / 3.14159265358979323846)); };
+  return {degrees(ex), degrees(ey), degrees(ez)};
 }
 
 }  // namespace platform
