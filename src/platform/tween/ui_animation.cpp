@@ -31,6 +31,8 @@ void UiAnimation::on_enable() {
   if (animate_on_enable || (start_out && !started_out_)) enable_work_pending_ = true;
 }
 
+void UiAnimation::on_disable() { enable_work_pending_ = false; }
+
 void UiAnimation::on_destroy() {
   if (UiAnimator* animator = UiAnimator::current()) animator->remove(*this);
   fades_.clear();
@@ -38,7 +40,7 @@ void UiAnimation::on_destroy() {
 
 bool UiAnimation::animating() const {
   return state_ == UiAnimationState::moving_in || state_ == UiAnimationState::moving_out || move_out_queued_ ||
-         enable_work_pending_;
+         (enable_work_pending_ && animate_on_enable);
 }
 
 int UiAnimation::frames(float seconds) const {

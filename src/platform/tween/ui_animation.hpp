@@ -66,6 +66,7 @@ class UiAnimation : public Component {
 
   void awake() override;
   void on_enable() override;
+  void on_disable() override;
   void on_destroy() override;
 
   // From the UiAnimator, once per rendered frame.
