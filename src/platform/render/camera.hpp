@@ -5,7 +5,7 @@
 // pixels from the bottom-left corner.
 
 #include "platform/core/component.hpp"
-#include "platform/render/color.hpp"
+#include "platform/ui/color.hpp"
 #include "platform/render/matrix.hpp"
 #include "platform/render/ray.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/render/color.hpp"
+#include "platform/ui/color.hpp"
 #include "platform/render/drawable.hpp"
 
 namespace platform {

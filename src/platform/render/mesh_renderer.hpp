@@ -1,7 +1,7 @@
 #pragma once
 // A built-in shape in one colour, lit by a fixed sun and some ambient light.
 
-#include "platform/render/color.hpp"
+#include "platform/ui/color.hpp"
 #include "platform/render/drawable.hpp"
 #include "platform/render/primitive_mesh.hpp"
 

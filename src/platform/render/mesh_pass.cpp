@@ -1,0 +1,124 @@
+#include "platform/render/mesh_pass.hpp"
+
+#include <cstddef>
+
+#include "platform/core/object.hpp"
+#include "platform/render/line_renderer.hpp"
+#include "platform/render/mesh_renderer.hpp"
+
+namespace platform {
+namespace {
+
+constexpr const char* kVertex = R"(
+uniform mat4 u_mvp;
+uniform mat4 u_model;
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+out vec3 v_normal;
+void main() {
+  v_normal = mat3(u_model) * a_normal;
+  gl_Position = u_mvp * vec4(a_position, 1.0);
+}
+)";
+
+// Both faces are lit alike, so open shapes (planes, quads) look the same from behind.
+constexpr const char* kFragment = R"(
+uniform vec4 u_color;
+uniform float u_lit;
+in vec3 v_normal;
+out vec4 o_color;
+void main() {
+  vec3 sun = normalize(vec3(0.3, 0.8, -0.5));
+  float diffuse = abs(dot(normalize(v_normal), sun));
+  float light = mix(1.0, 0.45 + 0.55 * diffuse, u_lit);
+  o_color = vec4(u_color.rgb * light, u_color.a);
+}
+)";
+
+void ribbon(std::vector<MeshVertex>& out, const LineRenderer& line, const Mat4& to_world, Vec3 eye) {
+  std::vector<Vec3> p;
+  for (Vec3 q : line.points) p.push_back(line.use_world_space ? q : to_world.transform_point(q));
+  for (size_t i = 0; i + 1 < p.size(); ++i) {
+    Vec3 along = p[i + 1] - p[i];
+    Vec3 side = along.cross(eye - p[i]).normalized() * (line.width / 2);
+    Vec3 n = (eye - p[i]).normalized();
+    MeshVertex a{p[i] - side, n}, b{p[i] + side, n}, c{p[i + 1] + side, n}, d{p[i + 1] - side, n};
+    out.insert(out.end(), {a, b, c, a, c, d});
+  }
+}
+
+}  // namespace
+
+MeshPass::MeshPass()
+    : program_(kVertex, kFragment),
+      mvp_(program_.uniform("u_mvp")),
+      model_(program_.uniform("u_model")),
+      color_(program_.uniform("u_color")),
+      lit_(program_.uniform("u_lit")) {
+  for (size_t i = 0; i < shapes_.size(); ++i)
+    shapes_[i] = upload(primitive_mesh(static_cast<MeshShape>(i)).vertices, GL_STATIC_DRAW);
+  lines_ = upload({}, GL_STREAM_DRAW);
+}
+
+MeshPass::~MeshPass() {
+  for (GpuMesh* m : {&shapes_[0], &shapes_[1], &shapes_[2], &shapes_[3], &shapes_[4], &shapes_[5], &lines_}) {
+    glDeleteBuffers(1, &m->vbo);
+    glDeleteVertexArrays(1, &m->vao);
+  }
+}
+
+MeshPass::GpuMesh MeshPass::upload(const std::vector<MeshVertex>& vertices, GLenum usage) {
+  GpuMesh m;
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vbo);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+               usage);
+  auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glBindVertexArray(0);
+  m.count = static_cast<GLsizei>(vertices.size());
+  return m;
+}
+
+void MeshPass::draw_meshes(const Mat4& view_projection, const std::vector<MeshRenderer*>& meshes) {
+  program_.use();
+  for (const MeshRenderer* r : meshes) {
+    Mat4 model = world_matrix(r->transform());
+    Mat4 mvp = view_projection * model;
+    glUniformMatrix4fv(mvp_, 1, GL_FALSE, mvp.data());
+    glUniformMatrix4fv(model_, 1, GL_FALSE, model.data());
+    glUniform4f(color_, r->color.r, r->color.g, r->color.b, r->color.a);
+    glUniform1f(lit_, r->lit ? 1.0f : 0.0f);
+    const GpuMesh& m = shapes_[static_cast<size_t>(r->shape)];
+    glBindVertexArray(m.vao);
+    glDrawArrays(GL_TRIANGLES, 0, m.count);
+  }
+  glBindVertexArray(0);
+}
+
+void MeshPass::draw_lines(const Mat4& view_projection, Vec3 eye, const std::vector<LineRenderer*>& lines) {
+  program_.use();
+  glUniformMatrix4fv(mvp_, 1, GL_FALSE, view_projection.data());
+  glUniformMatrix4fv(model_, 1, GL_FALSE, Mat4::identity().data());
+  glUniform1f(lit_, 0.0f);
+  glBindVertexArray(lines_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, lines_.vbo);
+  std::vector<MeshVertex> vertices;
+  for (const LineRenderer* line : lines) {
+    vertices.clear();
+    ribbon(vertices, *line, world_matrix(line->transform()), eye);
+    if (vertices.empty()) continue;
+    glUniform4f(color_, line->color.r, line->color.g, line->color.b, line->color.a);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// Draws mesh and line renderers through one camera, with a fixed sun and ambient light.
+
+#include <array>
+#include <vector>
+
+#include "platform/render/gl_program.hpp"
+#include "platform/render/matrix.hpp"
+#include "platform/render/primitive_mesh.hpp"
+
+namespace platform {
+
+class LineRenderer;
+class MeshRenderer;
+
+class MeshPass {
+ public:
+  MeshPass();
+  ~MeshPass();
+  MeshPass(const MeshPass&) = delete;
+  MeshPass& operator=(const MeshPass&) = delete;
+
+  void draw_meshes(const Mat4& view_projection, const std::vector<MeshRenderer*>& meshes);
+  // Ribbons turned towards the eye at camera_position.
+  void draw_lines(const Mat4& view_projection, Vec3 camera_position, const std::vector<LineRenderer*>& lines);
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0;
+    GLsizei count = 0;
+  };
+  GpuMesh upload(const std::vector<MeshVertex>& vertices, GLenum usage);
+
+  GlProgram program_;
+  GLint mvp_, model_, color_, lit_;
+  std::array<GpuMesh, 6> shapes_;
+  GpuMesh lines_;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// Textured, tinted triangles in one stream: canvases, labels and world sprites.
+// Consecutive triangles with the same texture go to the GPU in one draw.
+
+#include <vector>
+
+#include "platform/render/gl_program.hpp"
+#include "platform/render/gl_texture.hpp"
+#include "platform/render/matrix.hpp"
+#include "platform/ui/color.hpp"
+
+namespace platform {
+
+struct SpriteVertex {
+  Vec3 position;
+  Vec2 uv;
+  Color color;
+};
+
+class SpriteBatch {
+ public:
+  SpriteBatch();
+  ~SpriteBatch();
+  SpriteBatch(const SpriteBatch&) = delete;
+  SpriteBatch& operator=(const SpriteBatch&) = delete;
+
+  // Starts a run of drawing under one transform (screen pixels or a camera).
+  void begin(const Mat4& transform);
+  // Three vertices per triangle; texture 0 is plain white.
+  void add(const SpriteVertex* vertices, size_t count, GLuint texture = 0);
+  void end() { flush(); }
+
+ private:
+  void flush();
+  GlProgram program_;
+  GLint transform_location_;
+  GLuint vao_ = 0, vbo_ = 0;
+  GlTexture white_;
+  GLuint texture_ = 0;
+  std::vector<SpriteVertex> vertices_;
+};
+
+}  // namespace platform

@@ -1,0 +1,213 @@
+#include "platform/render/text_raster.hpp"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/log.hpp"
+#include "platform/ui/utf8.hpp"
+
+namespace platform {
+namespace {
+
+constexpr int kMaxPixelSize = 512;
+
+std::string encode(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// Scripts written without spaces may break between any two characters.
+bool breaks_anywhere(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Words with their trailing spaces; each CJK character a word of its own.
+std::vector<std::u32string> words_of(const std::u32string& paragraph) {
+  std::vector<std::u32string> words;
+  std::u32string word;
+  for (char32_t c : paragraph) {
+    bool space = c == U' ';
+    if (!word.empty() && !space && (word.back() == U' ' || breaks_anywhere(c) || breaks_anywhere(word.back()))) {
+      words.push_back(word);
+      word.clear();
+    }
+    word += c;
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+std::string encode(const std::u32string& s) {
+  std::string out;
+  for (char32_t c : s) out += encode(c);
+  return out;
+}
+
+std::u32string trim_right(std::u32string s) {
+  while (!s.empty() && s.back() == U' ') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+TextRasterizer::TextRasterizer(std::optional<FontFile> file) : file_(std::move(file)) {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    log_error("text: SDL_ttf does not start: ", TTF_GetError());
+    file_.reset();
+  }
+}
+
+TextRasterizer::~TextRasterizer() {
+  for (auto& [size, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+TTF_Font* TextRasterizer::font(int pixel_size) {
+  pixel_size = std::clamp(pixel_size, 1, kMaxPixelSize);
+  auto it = fonts_.find(pixel_size);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = file_ ? TTF_OpenFontIndex(file_->path.c_str(), pixel_size, file_->face_index) : nullptr;
+  if (file_ && !f) log_error("text: cannot open ", file_->path, ": ", TTF_GetError());
+  fonts_[pixel_size] = f;
+  return f;
+}
+
+int TextRasterizer::width_of(TTF_Font* f, const std::string& s) {
+  int w = 0, h = 0;
+  if (!s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
+  return w;
+}
+
+TextRasterizer::Layout TextRasterizer::layout(const std::string& text, int pixel_size, const TextRequest& r) {
+  TTF_Font* f = font(pixel_size);
+  Layout out;
+  out.line_skip = static_cast<int>(std::lround(TTF_FontLineSkip(f) * r.line_spacing));
+  std::u32string all = utf8_decode(text);
+  size_t start = 0;
+  while (start <= all.size()) {
+    size_t end = all.find(U'\n', start);
+    if (end == std::u32string::npos) end = all.size();
+    std::u32string paragraph = all.substr(start, end - start);
+    start = end + 1;
+    if (r.horizontal == HorizontalWrap::overflow) {
+      out.lines.push_back(encode(paragraph));
+      continue;
+    }
+    std::u32string line;
+    for (const std::u32string& word : words_of(paragraph)) {
+      std::u32string candidate = line + word;
+      if (line.empty() || width_of(f, encode(trim_right(candidate))) <= r.box_width) {
+        line = candidate;
+        continue;
+      }
+      out.lines.push_back(encode(trim_right(line)));
+      line = word;
+    }
+    out.lines.push_back(encode(trim_right(line)));
+  }
+  for (const std::string& l : out.lines) out.widths.push_back(width_of(f, l));
+  return out;
+}
+
+bool TextRasterizer::fits(const Layout& l, const TextRequest& r) const {
+  if (static_cast<float>(l.lines.size() * l.line_skip) > r.box_height + 0.5f) return false;
+  return std::all_of(l.widths.begin(), l.widths.end(), [&](int w) { return w <= r.box_width + 0.5f; });
+}
+
+TextBitmap TextRasterizer::rasterize(const TextRequest& r) {
+  TextBitmap out;
+  if (!file_ || r.text.empty() || !font(r.pixel_size)) return out;
+  // Characters the font lacks are left out and reported, not drawn as boxes.
+  std::u32string kept;
+  for (char32_t c : utf8_decode(r.text)) {
+    if (c == U'\n' || TTF_GlyphIsProvided32(font(r.pixel_size), c))
+      kept += c;
+    else if (std::find(out.missing.begin(), out.missing.end(), c) == out.missing.end())
+      out.missing.push_back(c);
+  }
+  if (!out.missing.empty() && std::find(reported_.begin(), reported_.end(), r.text) == reported_.end()) {
+    reported_.push_back(r.text);
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(out.missing.front()));
+    log_warning("text: the font has no glyph for ", code, " (", out.missing.size(), " missing) in \"", r.text,
+                "\"");
+  }
+  std::string text = encode(kept);
+
+  int size = r.pixel_size;
+  Layout l = layout(text, size, r);
+  if (r.best_fit) {
+    for (size = std::max(r.max_pixel_size, 1); size > std::max(r.min_pixel_size, 1); --size) {
+      l = layout(text, size, r);
+      if (fits(l, r)) break;
+    }
+    if (size <= std::max(r.min_pixel_size, 1)) l = layout(text, size = std::max(r.min_pixel_size, 1), r);
+  }
+  out.pixel_size = size;
+  if (r.vertical == VerticalWrap::truncate)
+    while (!l.lines.empty() && static_cast<float>(l.lines.size() * l.line_skip) > r.box_height + 0.5f) {
+      l.lines.pop_back();
+      l.widths.pop_back();
+    }
+  if (l.lines.empty()) return out;
+
+  int column = static_cast<int>(r.alignment) % 3, row = static_cast<int>(r.alignment) / 3;
+  float block = static_cast<float>(l.lines.size() * l.line_skip);
+  float top = row == 0 ? r.box_height : row == 1 ? (r.box_height + block) / 2 : block;
+  std::vector<float> xs;
+  for (int w : l.widths) xs.push_back(column == 0 ? 0 : column == 1 ? (r.box_width - w) / 2 : r.box_width - w);
+  float left = *std::min_element(xs.begin(), xs.end());
+  float right = left;
+  for (size_t i = 0; i < xs.size(); ++i) right = std::max(right, xs[i] + l.widths[i]);
+  out.left = std::floor(left);
+  out.bottom = std::floor(top - block);
+  out.image.width = std::max(1, static_cast<int>(std::ceil(right - out.left)));
+  out.image.height = std::max(1, static_cast<int>(block));
+  out.image.rgba.assign(static_cast<size_t>(out.image.width) * out.image.height * 4, 255);
+  for (size_t i = 3; i < out.image.rgba.size(); i += 4) out.image.rgba[i] = 0;
+
+  TTF_Font* f = font(size);
+  for (size_t i = 0; i < l.lines.size(); ++i) {
+    if (l.lines[i].empty()) continue;
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(f, l.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+    if (!drawn) continue;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) continue;
+    int x0 = static_cast<int>(std::lround(xs[i] - out.left)), y0 = static_cast<int>(i) * l.line_skip;
+    for (int y = 0; y < rgba->h; ++y) {
+      int ty = y0 + y;
+      if (ty < 0 || ty >= out.image.height) continue;
+      auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+      for (int x = 0; x < rgba->w; ++x) {
+        int tx = x0 + x;
+        if (tx < 0 || tx >= out.image.width) continue;
+        uint8_t& a = out.image.rgba[(static_cast<size_t>(ty) * out.image.width + tx) * 4 + 3];
+        a = std::max(a, src[x * 4 + 3]);
+      }
+    }
+    SDL_FreeSurface(rgba);
+  }
+  return out;
+}
+
+}  // namespace platform

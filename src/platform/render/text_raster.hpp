@@ -1,0 +1,66 @@
+#pragma once
+// Lays out and rasterises a label with SDL_ttf: line breaks, word wrapping
+// (CJK text breaks between any two characters), alignment, vertical truncation
+// and best-fit shrinking. Needs no GPU.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/render/font_file.hpp"
+#include "platform/render/pixel_image.hpp"
+#include "platform/ui/text.hpp"
+
+struct _TTF_Font;
+
+namespace platform {
+
+struct TextRequest {
+  std::string text;
+  int pixel_size = 14;
+  float box_width = 0, box_height = 0;  // pixels
+  TextAnchor alignment = TextAnchor::upper_left;
+  HorizontalWrap horizontal = HorizontalWrap::wrap;
+  VerticalWrap vertical = VerticalWrap::truncate;
+  bool best_fit = false;
+  int min_pixel_size = 10, max_pixel_size = 40;
+  float line_spacing = 1;
+  auto operator<=>(const TextRequest&) const = default;
+};
+
+struct TextBitmap {
+  PixelImage image;  // white, coverage in alpha
+  // The bitmap's lower-left corner from the box's lower-left corner, in pixels.
+  float left = 0, bottom = 0;
+  int pixel_size = 0;  // after best fit
+  std::vector<char32_t> missing;  // code points the font has no glyph for (not drawn)
+};
+
+class TextRasterizer {
+ public:
+  explicit TextRasterizer(std::optional<FontFile> file);
+  ~TextRasterizer();
+  TextRasterizer(const TextRasterizer&) = delete;
+  TextRasterizer& operator=(const TextRasterizer&) = delete;
+
+  bool has_font() const { return file_.has_value(); }
+  // Missing glyphs are reported once per text through log_warning.
+  TextBitmap rasterize(const TextRequest& request);
+
+ private:
+  struct Layout {
+    std::vector<std::string> lines;
+    std::vector<int> widths;
+    int line_skip = 0;
+  };
+  _TTF_Font* font(int pixel_size);
+  int width_of(_TTF_Font* f, const std::string& s);
+  Layout layout(const std::string& text, int pixel_size, const TextRequest& r);
+  bool fits(const Layout& l, const TextRequest& r) const;
+
+  std::optional<FontFile> file_;
+  std::map<int, _TTF_Font*> fonts_;
+  std::vector<std::string> reported_;
+};
+
+}  // namespace platform

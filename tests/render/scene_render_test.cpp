@@ -1,0 +1,86 @@
+// A box in front of a perspective camera, split-screen cameras, and a line.
+#include "gl_fixture.hpp"
+#include "platform/render/line_renderer.hpp"
+#include "platform/render/mesh_renderer.hpp"
+
+namespace platform::testing {
+namespace {
+
+using SceneRender = GlFixture;
+
+TEST_F(SceneRender, RedBoxFillsTheCentreOfAPerspectiveCamera) {
+  add_camera("cam", {0, 0, -5}, {0, 0, 1, 1});
+  scene().create("box").add_component<MeshRenderer>(MeshShape::box, Color{1, 0, 0, 1});
+  render();
+  EXPECT_TRUE(reddish(pixel_at(0.5f, 0.5f))) << pixel_at(0.5f, 0.5f);
+  EXPECT_TRUE(near(pixel_at(0.05f, 0.05f), {0, 0, 255})) << pixel_at(0.05f, 0.05f);
+  EXPECT_TRUE(near(pixel_at(0.5f, 0.9f), {0, 0, 255}));
+}
+
+TEST_F(SceneRender, ObjectsBehindTheCameraOrSwitchedOffAreNotDrawn) {
+  add_camera("cam", {0, 0, -5}, {0, 0, 1, 1});
+  Object& box = scene().create("box");
+  box.transform().set_position({0, 0, -10});
+  auto& mesh = box.add_component<MeshRenderer>(MeshShape::sphere, Color{1, 0, 0, 1});
+  render();
+  EXPECT_TRUE(near(pixel_at(0.5f, 0.5f), {0, 0, 255}));
+  box.transform().set_position({0, 0, 0});
+  mesh.set_enabled(false);
+  render();
+  EXPECT_TRUE(near(pixel_at(0.5f, 0.5f), {0, 0, 255}));
+  mesh.set_enabled(true);
+  render();
+  EXPECT_TRUE(reddish(pixel_at(0.5f, 0.5f)));
+}
+
+TEST_F(SceneRender, SplitViewportsShowEachCamerasOwnScene) {
+  Camera& left = add_camera("left", {0, 0, -5}, {0, 0, 0, 1});
+  left.rect = {0, 0, 0.5f, 1};
+  Camera& right = add_camera("right", {100, 0, -5}, {0, 0, 0, 1});
+  right.rect = {0.5f, 0, 0.5f, 1};
+  right.depth = 1;
+  scene().create("green").add_component<MeshRenderer>(MeshShape::box, Color{0, 1, 0, 1});
+  Object& red = scene().create("red");
+  red.transform().set_position({100, 0, 0});
+  red.add_component<MeshRenderer>(MeshShape::box, Color{1, 0, 0, 1});
+  render();
+  EXPECT_TRUE(greenish(pixel_at(0.25f, 0.5f))) << pixel_at(0.25f, 0.5f);
+  EXPECT_TRUE(reddish(pixel_at(0.75f, 0.5f))) << pixel_at(0.75f, 0.5f);
+  // The screen point helper agrees with where the box was drawn.
+  Vec3 on_screen = right.world_to_screen_point({100, 0, 0});
+  EXPECT_NEAR(on_screen.x, width() * 0.75f, 1);
+  EXPECT_TRUE(reddish(pixel(static_cast<int>(on_screen.x), static_cast<int>(on_screen.y))));
+}
+
+TEST_F(SceneRender, EveryShapeDrawsSomething) {
+  for (MeshShape shape : {MeshShape::box, MeshShape::sphere, MeshShape::cylinder, MeshShape::capsule,
+                          MeshShape::plane, MeshShape::quad}) {
+    scene().unload();
+    add_camera("cam", {0, 0, -5}, {0, 0, 0, 1});
+    Object& o = scene().create("shape");
+    if (shape == MeshShape::plane) o.transform().set_euler_angles({-90, 0, 0});  // face the camera
+    o.add_component<MeshRenderer>(shape, Color{1, 1, 1, 1});
+    render();
+    Rgb c = pixel_at(0.5f, 0.5f);
+    EXPECT_GT(c.r, 100) << static_cast<int>(shape);
+  }
+}
+
+TEST_F(SceneRender, LineRendererDrawsItsPolyline) {
+  add_camera("cam", {0, 0, -10}, {0, 0, 0, 1});
+  auto& line = scene().create("line").add_component<LineRenderer>();
+  line.points = {{-2, 0, 0}, {2, 0, 0}, {2, 3, 0}};
+  line.width = 0.3f;
+  line.color = {0, 1, 0, 1};
+  render();
+  auto& cam = *scene().find("cam")->get_component<Camera>();
+  for (Vec3 p : {Vec3{0, 0, 0}, Vec3{2, 1.5f, 0}}) {
+    Vec3 s = cam.world_to_screen_point(p);
+    EXPECT_TRUE(greenish(pixel(static_cast<int>(s.x), static_cast<int>(s.y)))) << p.x << "," << p.y;
+  }
+  Vec3 off = cam.world_to_screen_point({0, 1.5f, 0});  // inside the bend, not on the line
+  EXPECT_TRUE(near(pixel(static_cast<int>(off.x), static_cast<int>(off.y)), {0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace platform::testing
