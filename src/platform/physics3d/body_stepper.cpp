@@ -52,14 +52,19 @@ void integrate_movers(std::vector<Mover>& movers, Vec3 gravity, float dt) {
       continue;
     }
     if (m.constant) add_constant_force(m, *m.constant);
-    Vec3 v = motion.velocity + motion.push.take(dt);
-    if (s.use_gravity) v += gravity * dt;
+    // Drag scales the whole step's change, so v' = (v + kick + a dt) k. The steady part
+    // goes to Bullet as a force, so that its bounce sees the velocity before the step.
+    float k = drag_factor(s.drag, dt);
+    Vec3 accel = motion.push.per_second + (s.use_gravity ? gravity : Vec3{});
+    Vec3 v = hold_axes((motion.velocity + motion.push.at_once) * k, s.constraints, freeze_position_x);
+    accel = hold_axes(accel * k, s.constraints, freeze_position_x);
+    motion.push = {};
     Vec3 w = motion.angular_velocity + motion.turn.take(dt) + inverse_inertia_times(*m.body, motion.torque.take(dt));
-    v = hold_axes(v * drag_factor(s.drag, dt), s.constraints, freeze_position_x);
     w = hold_axes(w * drag_factor(s.angular_drag, dt), s.constraints, freeze_rotation_x);
-    motion.velocity = v;
+    motion.velocity = v + accel * dt;
     motion.angular_velocity = w;
     m.body->setLinearVelocity(to_bt(v));
+    m.body->applyCentralForce(to_bt(accel / m.body->getInvMass()));
     m.body->setAngularVelocity(to_bt(w));
   }
 }

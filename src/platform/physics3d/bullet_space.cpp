@@ -57,6 +57,10 @@ BulletSpace::BulletSpace(const LayerMatrix& layers) : parts_(std::make_unique<Pa
   world_ = parts_->world.get();
   world_->setGravity(btVector3(0, 0, 0));
   world_->getPairCache()->setOverlapFilterCallback(&parts_->filter);
+  // Overlaps are always undone by position alone, so that pushing apart never adds
+  // speed and a bounce of 1 keeps its height.
+  world_->getSolverInfo().m_splitImpulse = true;
+  world_->getSolverInfo().m_splitImpulsePenetrationThreshold = 1e9f;
 }
 
 BulletSpace::~BulletSpace() {

@@ -266,6 +266,7 @@ void PhysicsWorld3D::build_body(Rigidbody& b) {
     inertia = btVector3(mass, mass, mass) * 0.4f;  // a unit sphere, for a body with no shape yet
   b.body_ = new_body(s, *b.compound_, inertia, body_pose, b.tag_);
   b.motion_ = keep;
+  b.wake_up();  // what it rests on may have changed
   b.body_->setLinearVelocity(to_bt(keep.velocity));
   b.body_->setAngularVelocity(to_bt(keep.angular_velocity));
   b.last_position_ = b.transform().position();
@@ -449,6 +450,11 @@ void PhysicsWorld3D::end_pairs_of(Collider& c, bool hooks) {
       ++it;
     }
   }
+  // Bodies resting on what went are free to fall again.
+  for (const Pair& p : ended)
+    if (!p.trigger)
+      for (Collider* side : {p.a, p.b})
+        if (Rigidbody* r = side->attached_rigidbody()) r->wake_up();
   if (!hooks) return;
   for (const Pair& p : ended) send(p, leave);
 }
