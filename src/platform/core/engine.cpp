@@ -42,10 +42,11 @@ bool Engine::load_scene_now(const std::string& name) {
     log_error("no scene is registered under the name \"", name, "\"; staying in \"", scene_.name(), "\"");
     return false;
   }
-  if (in_frame_) {  // objects are being walked now
+  if (walking_objects_) {  // a frame or another load is going through the objects
     pending_scene_ = name;
     return true;
   }
+  walking_objects_ = true;
   for (auto& m : modules_) m->scene_unloading();
   scene_.unload();
   scene_.begin_build(name);
@@ -53,11 +54,12 @@ bool Engine::load_scene_now(const std::string& name) {
   scene_.end_build();
   step_before_first_update_ = true;
   for (auto& m : modules_) m->scene_loaded();
+  walking_objects_ = false;
   return true;
 }
 
 void Engine::frame(double real_dt) {
-  in_frame_ = true;
+  walking_objects_ = true;
   time_.frame_count++;
   time_.unscaled_delta = real_dt;
   time_.unscaled_time += real_dt;
@@ -92,7 +94,7 @@ void Engine::frame(double real_dt) {
   for (auto& m : modules_) m->render_phase();
 
   scene_.apply_destroys();
-  in_frame_ = false;
+  walking_objects_ = false;
   if (pending_scene_) {
     std::string name = std::move(*pending_scene_);
     pending_scene_.reset();

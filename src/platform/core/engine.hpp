@@ -49,8 +49,8 @@ class Engine {
 
   // Loads at the end of the frame; several requests in one frame collapse into the last.
   void load_scene(std::string name);
-  // Loads at once (start-up, tests, between frames); asked during a frame, it loads at
-  // the frame's end. An unknown name logs an error and keeps the scene.
+  // Loads at once (start-up, tests, between frames); asked during a frame or a load, it
+  // loads at the end of that frame (or the next one). An unknown name logs an error and keeps the scene.
   bool load_scene_now(const std::string& name);
   const std::optional<std::string>& pending_scene() const { return pending_scene_; }
 
@@ -77,7 +77,7 @@ class Engine {
   std::optional<std::string> pending_scene_;
   double fixed_accumulator_ = 0;
   bool step_before_first_update_ = false;
-  bool in_frame_ = false;
+  bool walking_objects_ = false;
   bool quit_requested_ = false;
 };
 

@@ -85,15 +85,21 @@ TEST_F(Scenes, LoadsInOneFrameCollapseIntoTheLast) {
   EXPECT_FALSE(engine.pending_scene());
 }
 
-TEST_F(Scenes, LoadingNowDuringAFrameWaitsForItsEnd) {
-  std::string next = add_scene([&](Scene&) { log.push_back("built"); });
+TEST_F(Scenes, LoadingNowDuringAFrameOrALoadWaitsForTheFramesEnd) {
+  std::string third = add_scene([&](Scene&) { log.push_back("built third"); });
+  std::string next = add_scene([&](Scene& s) {
+    log.push_back("built next");
+    add(s.create("n"), "n").actions["awake"] = [&] { EXPECT_TRUE(engine.load_scene_now(third)); };
+  });
   Recorder* old = nullptr;
   load([&](Scene& s) { old = &add(s.create("old"), "old"); });
   frames(1);
   log.clear();
   old->actions["update"] = [&] { EXPECT_TRUE(engine.load_scene_now(next)); };
-  frames(1);
-  EXPECT_EQ(only({"late_update", "render_phase", "built"}), (Lines{"old.late_update", "render_phase", "built"}));
+  frames(2);
+  EXPECT_EQ(only({"old.late_update", "render_phase", "built next", "n.awake", "n.update", "built third"}),
+            (Lines{"old.late_update", "render_phase", "built next", "n.awake", "n.update", "render_phase",
+                   "built third"}));
 }
 
 TEST_F(Scenes, AnUnknownSceneLogsAnErrorAndStays) {
