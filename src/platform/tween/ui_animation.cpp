@@ -21,11 +21,12 @@ float progress(int frame, int delay, int frames) {
 
 }  // namespace
 
-void UiAnimation::awake() {
+void UiAnimation::join_animator() {
   if (UiAnimator* animator = UiAnimator::current()) animator->add(*this);
 }
 
 void UiAnimation::on_enable() {
+  join_animator();
   // Done in the animate phase, so that components enabled in the same frame
   // can still switch the automatic move-in off.
   if (animate_on_enable || (start_out && !started_out_)) enable_work_pending_ = true;
@@ -59,6 +60,7 @@ std::vector<UiAnimation*> UiAnimation::descendants() const {
 void UiAnimation::move_in(bool with_children) {
   std::vector<UiAnimation*> children = with_children ? descendants() : std::vector<UiAnimation*>{};
   if (is_active_and_enabled()) {
+    join_animator();
     // An explicit move-in replaces the automatic one, but the element still starts out first.
     if (enable_work_pending_) {
       enable_work_pending_ = false;
@@ -73,6 +75,7 @@ void UiAnimation::move_in(bool with_children) {
 void UiAnimation::move_out(bool with_children) {
   std::vector<UiAnimation*> children = with_children ? descendants() : std::vector<UiAnimation*>{};
   if (is_active_and_enabled()) {
+    join_animator();
     run_enable_work();
     if (state_ == UiAnimationState::moving_in)
       move_out_queued_ = true;

@@ -64,7 +64,6 @@ class UiAnimation : public Component {
   // Shown or moving in.
   bool shown() const { return state_ == UiAnimationState::shown || state_ == UiAnimationState::moving_in; }
 
-  void awake() override;
   void on_enable() override;
   void on_disable() override;
   void on_destroy() override;
@@ -88,6 +87,8 @@ class UiAnimation : public Component {
 
   void start_move_in();
   void start_move_out();
+  // Joins the stepping module, at each enable and request: the module may come after the element.
+  void join_animator();
   int frames(float seconds) const;
   void capture_home();
   // Home moved by a preset, as a move-in starts or a move-out ends.

@@ -40,7 +40,10 @@ void Canvas::set_scale_factor(float factor) {
 
 RectTransform& Canvas::rect_transform() {
   if (auto* r = object().get_component<RectTransform>()) return *r;
-  return object().add_component<RectTransform>();
+  auto& r = object().add_component<RectTransform>();
+  // Children placed before it had no rectangle to anchor to.
+  r.children_follow(Rect{});
+  return r;
 }
 
 void Canvas::refresh() {

@@ -1,5 +1,6 @@
 #include "platform/ui/event_system.hpp"
 
+#include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
 #include "ui_fixture.hpp"
@@ -206,6 +207,26 @@ TEST_F(Routing, CancelReleasesWithoutClick) {
   frame();
   EXPECT_EQ(log, (Log{"knob down 0", "knob begin 0", "knob drag 0", "knob up 0", "knob end 0"}));
   EXPECT_FALSE(events.is_pointer_down(0));
+}
+
+TEST_F(Routing, ButtonCallsItsListenersOnClickWhileInteractable) {
+  Object& o = element("nanashi", {0, 0}, {100, 100});
+  Button& button = o.add_component<Button>();
+  int clicks = 0;
+  button.add_listener([&] { ++clicks; });
+  // A listener that adds another: the new one waits for the next click.
+  button.add_listener([&] { button.add_listener([&] { clicks += 10; }); });
+  tap(0, kCentre);
+  EXPECT_EQ(clicks, 1);
+  button.interactable = false;
+  tap(0, kCentre);
+  EXPECT_EQ(clicks, 1);
+  button.interactable = true;
+  button.on_click.resize(1);
+  events.pointer_down(0, kCentre);
+  events.pointer_up(0, kCentre + Vec2{200, 0});  // released off it: no click
+  frame();
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/ui/screen_space.hpp"
 
+#include "platform/core/scene_registry.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "ui_fixture.hpp"
@@ -67,6 +68,27 @@ TEST_F(Layout, AnchorsKeepElementsInPlaceWhenTheScreenChanges) {
   expect_near(*screen_center(banner), {720, 1870});
   expect_near(rect.anchored_position(), {0, -50});
   expect_near(fill.get_component<RectTransform>()->size(), {1440, 1920});
+}
+
+// A builder lays its elements out before the canvas has measured the screen.
+void build_top_bar(Scene& scene) {
+  Object& root = scene.create("Canvas");
+  root.add_component<Canvas>();
+  Object& bar = scene.create("bar", &root);
+  auto& rect = bar.add_component<RectTransform>();
+  rect.set_anchors({0.5f, 1}, {0.5f, 1});
+  rect.set_size_delta({300, 100});
+  rect.set_anchored_position({0, -50});
+}
+REGISTER_SCENE("layoutTopBar", build_top_bar);
+
+TEST(LayoutScene, ElementsLaidOutInABuilderKeepTheirAnchors) {
+  Engine engine;
+  engine.screen() = {540, 960, 160};
+  ASSERT_TRUE(engine.load_scene_now("layoutTopBar"));
+  Object* bar = engine.scene().find("bar");
+  ASSERT_TRUE(bar);
+  expect_near(*screen_center(*bar), {270, 935});  // (0, 1920 / 2 - 50) canvas units at scale 0.5
 }
 
 TEST_F(Layout, WorldCornersFollowPivotTurnAndScale) {
