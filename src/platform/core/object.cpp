@@ -35,13 +35,21 @@ void Object::hierarchy_changed(bool) {
 }
 
 void Object::refresh_active(bool parent_active) {
+  // The whole subtree takes its new state before any hook runs, so a hook sees its
+  // children as they now are; then the hooks run in hierarchy order.
+  std::vector<std::pair<Object*, bool>> changed;
+  update_active_flags(parent_active, changed);
+  // Skips an object that an earlier hook has switched back already.
+  for (auto [o, active] : changed)
+    if (o->active_in_hierarchy_ == active) scene_.activation_changed(*o, active);
+}
+
+void Object::update_active_flags(bool parent_active, std::vector<std::pair<Object*, bool>>& changed) {
   bool now = parent_active && active_self_;
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
-  scene_.activation_changed(*this, now);
-  // Children added while this one's hooks ran are seen here too.
-  for (size_t i = 0; i < transform_.children().size(); ++i)
-    transform_.children()[i]->object().refresh_active(active_in_hierarchy_);
+  changed.emplace_back(this, now);
+  for (Transform* child : transform_.children()) child->object().update_active_flags(now, changed);
 }
 
 Object& Object::create_child(std::string name) { return scene_.create(std::move(name), this); }

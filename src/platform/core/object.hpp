@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.hpp"
@@ -108,6 +109,7 @@ class Object {
   void attach(std::unique_ptr<Component> c);
   void hierarchy_changed(bool was_active);
   void refresh_active(bool parent_active);
+  void update_active_flags(bool parent_active, std::vector<std::pair<Object*, bool>>& changed);
 
   Scene& scene_;
   std::string name_;

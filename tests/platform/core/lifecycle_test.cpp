@@ -83,6 +83,23 @@ TEST_F(Lifecycle, StartRunsAtTheFirstActivationOfAnObjectThatStartsHidden) {
   EXPECT_EQ(log[0], "c.start");
 }
 
+TEST_F(Lifecycle, HooksOfAShownOrHiddenSubtreeSeeItInItsNewState) {
+  Object* top = nullptr;
+  load([&](Scene& s) {
+    top = &s.create("top");
+    Recorder& r = add(*top, "top");
+    add(top->create_child("kid"), "kid");
+    auto note_kid = [&] { log.push_back(scene().find("top/kid") ? "kid found" : "kid not found"); };
+    r.actions["on_enable"] = note_kid;
+    r.actions["on_disable"] = note_kid;
+    top->set_active(false);
+  });
+  top->set_active(true);
+  top->set_active(false);
+  EXPECT_EQ(log, (Lines{"scene_unloading", "scene_loaded", "top.awake", "top.on_enable", "kid found", "kid.awake",
+                        "kid.on_enable", "top.on_disable", "kid not found", "kid.on_disable"}));
+}
+
 // on_enable and on_disable come in pairs and start runs once, whatever the hooks switch.
 TEST(LifecyclePairs, EnableAndDisableStayPaired) {
   struct Case {
