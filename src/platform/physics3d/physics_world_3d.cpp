@@ -11,12 +11,11 @@
 #include "platform/physics3d/bullet_space.hpp"
 #include "platform/physics3d/collider.hpp"
 #include "platform/physics3d/constant_force.hpp"
+#include "platform/physics3d/contact_diff.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 
 namespace platform {
 namespace {
-
-enum Phase { enter, stay, leave };
 
 btTransform pose_of(const Transform& t) { return btTransform(to_bt(t.rotation()), to_bt(t.position())); }
 
@@ -393,17 +392,14 @@ void PhysicsWorld3D::sweep_fast_bodies(PairMap& pairs) {
 // Hooks.
 
 void PhysicsWorld3D::report(PairMap current) {
-  std::vector<std::pair<Pair, int>> events;
-  for (auto& [key, p] : current) events.push_back({p, pairs_.count(key) ? stay : enter});
-  for (auto& [key, p] : pairs_)
-    if (!current.count(key)) events.push_back({p, leave});
+  auto events = diff_contacts(pairs_, current);
   pairs_ = std::move(current);
   for (auto& [p, phase] : events) send(p, phase);
 }
 
 bool PhysicsWorld3D::live(const Pair& p) const { return live_.count(p.a_id) && live_.count(p.b_id); }
 
-void PhysicsWorld3D::send(const Pair& p, int phase) {
+void PhysicsWorld3D::send(const Pair& p, ContactPhase phase) {
   // A hook may have switched off, hidden or even freed either side since the pair was found.
   if (!live(p)) return;
   Collider& a = *p.a;
@@ -411,8 +407,8 @@ void PhysicsWorld3D::send(const Pair& p, int phase) {
   if (p.trigger) {
     auto call = [phase](Collider& other) {
       return [phase, &other](Component& c) {
-        if (phase == enter) c.on_trigger_enter(other);
-        else if (phase == stay) c.on_trigger_stay(other);
+        if (phase == ContactPhase::enter) c.on_trigger_enter(other);
+        else if (phase == ContactPhase::stay) c.on_trigger_stay(other);
         else c.on_trigger_exit(other);
       };
     };
@@ -428,8 +424,8 @@ void PhysicsWorld3D::send(const Pair& p, int phase) {
   };
   auto call = [phase](const Collision& info) {
     return [phase, &info](Component& c) {
-      if (phase == enter) c.on_collision_enter(info);
-      else if (phase == stay) c.on_collision_stay(info);
+      if (phase == ContactPhase::enter) c.on_collision_enter(info);
+      else if (phase == ContactPhase::stay) c.on_collision_stay(info);
       else c.on_collision_exit(info);
     };
   };
@@ -456,7 +452,7 @@ void PhysicsWorld3D::end_pairs_of(Collider& c, bool hooks) {
       for (Collider* side : {p.a, p.b})
         if (Rigidbody* r = side->attached_rigidbody()) r->wake_up();
   if (!hooks) return;
-  for (const Pair& p : ended) send(p, leave);
+  for (const Pair& p : ended) send(p, ContactPhase::exit);
 }
 
 }  // namespace platform

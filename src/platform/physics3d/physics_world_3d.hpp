@@ -15,6 +15,7 @@
 #include "platform/core/engine_module.hpp"
 #include "platform/core/math.hpp"
 #include "platform/physics3d/collision.hpp"
+#include "platform/physics3d/contact_diff.hpp"
 #include "platform/physics3d/force_mode.hpp"
 #include "platform/physics3d/layer_matrix.hpp"
 
@@ -90,7 +91,7 @@ class PhysicsWorld3D : public EngineModule {
   PairMap find_pairs();
   void sweep_fast_bodies(PairMap& pairs);
   void report(PairMap current);
-  void send(const Pair& p, int phase);
+  void send(const Pair& p, ContactPhase phase);
   void end_pairs_of(Collider& c, bool hooks);
   bool live(const Pair& p) const;
 
