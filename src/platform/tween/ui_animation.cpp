@@ -145,9 +145,9 @@ void UiAnimation::begin(Pose from, Pose to, const UiMotion& motion, int fade_del
   from_ = from;
   to_ = to;
   frame_ = 0;
-  bool moves = !(from.position == to.position && from.scale == to.scale);
-  motion_delay_ = moves ? frames(motion.delay) : 0;
-  motion_frames_ = moves ? frames(motion.duration) : 0;
+  moves_ = !(from.position == to.position && from.scale == to.scale);
+  motion_delay_ = moves_ ? frames(motion.delay) : 0;
+  motion_frames_ = moves_ ? frames(motion.duration) : 0;
   motion_ease_ = motion.ease;
   fade_delay_ = fade_delay;
   fade_frames_ = fade_frames;
@@ -165,9 +165,12 @@ void UiAnimation::step() {
 }
 
 void UiAnimation::apply(int frame) {
-  float t = ease(motion_ease_, progress(frame, motion_delay_, motion_frames_));
-  transform().set_local_position(lerp(from_.position, to_.position, t));
-  transform().set_local_scale(lerp(from_.scale, to_.scale, t));
+  // A fade alone leaves the element where the game puts it.
+  if (moves_) {
+    float t = ease(motion_ease_, progress(frame, motion_delay_, motion_frames_));
+    transform().set_local_position(lerp(from_.position, to_.position, t));
+    transform().set_local_scale(lerp(from_.scale, to_.scale, t));
+  }
   float f = progress(frame, fade_delay_, fade_frames_);
   for (const FadeTrack& track : fades_) track.graphic->set_alpha(track.from + (track.to - track.from) * f);
 }

@@ -115,6 +115,7 @@ class UiAnimation : public Component {
   int fade_frames_ = 0;
   int total_frames_ = 0;
   Ease motion_ease_ = Ease::out;
+  bool moves_ = false;
   bool move_out_queued_ = false;
   bool enable_work_pending_ = false;
   bool started_out_ = false;

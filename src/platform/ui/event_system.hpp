@@ -26,7 +26,6 @@
 namespace platform {
 
 class InputField;
-class Scene;
 
 class EventSystem : public EngineModule {
  public:
@@ -74,7 +73,6 @@ class EventSystem : public EngineModule {
     bool down = false;
   };
 
-  Scene* scene() const;
   void dispatch(const Report& report);
   void press(int pointer_id, Vec2 screen);
   void move(int pointer_id, Vec2 screen);
