@@ -1,6 +1,8 @@
 // Routines: the waits, awaiting other routines, stopping, and what hiding,
 // disabling and destroying do to them.
 
+#include <stdexcept>
+
 #include "platform/core/core_fixture.hpp"
 
 namespace platform::testing {
@@ -140,6 +142,19 @@ TEST_F(Routines, AwaitingAStartedRoutineByItsRef) {
   ASSERT_TRUE(worker.done());
   other().start_routine("waiter", awaiting(log, worker));
   EXPECT_EQ(log, (Lines{"waiter begins@3", "waiter goes on@3"}));
+}
+
+TEST_F(Routines, AFailingRoutineIsReportedAndEndsAndItsWaiterGoesOn) {
+  RoutineRef failing = host().start_routine("fails", []() -> Routine {
+    co_await wait_frames(1);
+    throw std::runtime_error("out of cards");
+  }());
+  other().start_routine("waiter", awaiting(log, failing));
+  frames(2);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"fails\" of Host failed: out of cards"), std::string::npos) << errors[0];
+  EXPECT_EQ(log, (Lines{"waiter begins@0", "waiter goes on@1"}));
+  EXPECT_EQ(engine.routines().running_count(), 0u);
 }
 
 TEST_F(Routines, StopByNameStopsEveryRoutineOfThatName) {

@@ -47,6 +47,27 @@ TEST_F(Scenes, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(scene().objects().size(), 1u);
 }
 
+TEST_F(Scenes, SpawningAndDestroyingWhileTheFrameWalksTheObjects) {
+  Recorder* spawner = nullptr;
+  load([&](Scene& s) {
+    spawner = &add(s.create("spawner"), "spawner");
+    add(s.create("chained"), "chained");
+  });
+  spawner->actions["update"] = [&] {
+    for (int i = 0; i < 100; ++i) add(scene().create("spawned"), "spawned").object().add_component<Host>();
+    for (int i = 0; i < 20; ++i) add(spawner->object(), "extra");
+    scene().destroy(spawner->object());
+  };
+  spawner->actions["on_destroy"] = [&] { scene().destroy(*scene().find("chained")); };
+  frames(1);
+  EXPECT_EQ(scene().objects().size(), 100u);
+  EXPECT_EQ(scene().find("chained"), nullptr);
+  log.clear();
+  frames(1);
+  EXPECT_EQ(only({"spawned.start"}).size(), 100u);
+  EXPECT_EQ(only({"spawned.update"}).size(), 100u);
+}
+
 TEST_F(Scenes, DestroyingAComponentLeavesItsObject) {
   Recorder *a = nullptr, *b = nullptr;
   load([&](Scene& s) {
