@@ -1,0 +1,14 @@
+#pragma once
+// Sets an engine up as the app runs it: every platform service the games use.
+
+namespace platform {
+
+class Engine;
+struct AppOptions;
+
+// Preferences (and analytics beside them), network, platform identity, keyboard,
+// pointer events, UI animation, 3D and 2D physics and audio. Drawing is added by
+// the window backend, which owns the graphics context.
+void install_platform_modules(Engine& engine, const AppOptions& options);
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+// tap, down, up, drag and key: pointers at the centre of an object, and keys.
+
+#include "platform/app/scenario_commands.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/input/keyboard.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/input_field.hpp"
+#include "platform/ui/screen_space.hpp"
+#include "platform/ui/text.hpp"
+
+namespace platform {
+namespace {
+
+constexpr int kDefaultDragFrames = 10;
+
+EventSystem& events(ScenarioRunner& r) {
+  EventSystem* e = r.engine().module<EventSystem>();
+  if (!e) ScenarioRunner::malformed("this run has no event system");
+  return *e;
+}
+
+// A UI element's centre, or where the main camera sees a scene object.
+Vec2 screen_point(ScenarioRunner& r, const std::string& name) {
+  Object& o = r.object(name);
+  if (auto p = screen_center(o)) return *p;
+  if (Camera* cam = Camera::main()) {
+    Vec3 s = cam->world_to_screen_point(o.transform().position());
+    if (s.z > 0) return s.xy();
+  }
+  ScenarioRunner::fail(name + " on screen", "neither a UI element nor seen by the main camera");
+}
+
+int pointer_id(const Words& w, size_t index) {
+  return w.size() > index ? ScenarioRunner::whole_number(w[index]) : 0;
+}
+
+void cmd_tap(ScenarioRunner& r, const Words& w) {
+  if (w.size() != 2) ScenarioRunner::malformed("expected: tap NAME");
+  Vec2 p = screen_point(r, w[1]);
+  events(r).pointer_down(0, p);
+  r.frame();
+  events(r).pointer_up(0, p);
+  r.frame();
+}
+
+void cmd_down(ScenarioRunner& r, const Words& w) {
+  if (w.size() < 2 || w.size() > 3) ScenarioRunner::malformed("expected: down NAME [ID]");
+  events(r).pointer_down(pointer_id(w, 2), screen_point(r, w[1]));
+  r.frame();
+}
+
+void cmd_up(ScenarioRunner& r, const Words& w) {
+  if (w.size() < 2 || w.size() > 3) ScenarioRunner::malformed("expected: up NAME [ID]");
+  events(r).pointer_up(pointer_id(w, 2), screen_point(r, w[1]));
+  r.frame();
+}
+
+void cmd_drag(ScenarioRunner& r, const Words& w) {
+  if (w.size() < 4 || w.size() > 5) ScenarioRunner::malformed("expected: drag NAME DX DY [FRAMES]");
+  Vec2 from = screen_point(r, w[1]);
+  Vec2 by{static_cast<float>(ScenarioRunner::number(w[2])), static_cast<float>(ScenarioRunner::number(w[3]))};
+  int steps = w.size() == 5 ? ScenarioRunner::whole_number(w[4]) : kDefaultDragFrames;
+  if (steps < 1) ScenarioRunner::malformed("a drag takes at least one frame");
+  EventSystem& e = events(r);
+  e.pointer_down(0, from);
+  r.frame();
+  for (int i = 1; i <= steps; ++i) {
+    e.pointer_move(0, from + by * (static_cast<float>(i) / steps));
+    r.frame();
+  }
+  e.pointer_up(0, from + by);
+  r.frame();
+}
+
+void cmd_key(ScenarioRunner& r, const Words& w) {
+  auto key = w.size() == 3 ? key_from_name(w[1]) : std::nullopt;
+  if (!key || (w[2] != "down" && w[2] != "up")) ScenarioRunner::malformed("expected: key NAME down|up");
+  Keyboard* k = r.engine().module<Keyboard>();
+  if (!k) ScenarioRunner::malformed("this run has no keyboard");
+  k->set(*key, w[2] == "down");
+}
+
+}  // namespace
+
+void add_input_commands(CommandTable& t) {
+  t["tap"] = cmd_tap;
+  t["down"] = cmd_down;
+  t["up"] = cmd_up;
+  t["drag"] = cmd_drag;
+  t["key"] = cmd_key;
+}
+
+std::optional<std::string> object_text(const Object& o) {
+  if (auto* field = o.get_component<InputField>()) return field->text();
+  if (auto* text = o.get_component<Text>()) return text->text;
+  return std::nullopt;
+}
+
+}  // namespace platform
