@@ -25,7 +25,8 @@ class Scene {
 
   // A new object; a root when parent is null.
   Object& create(std::string name, Object* parent = nullptr);
-  // Takes effect at the end of the frame.
+  // Takes effect at the end of the frame (on_disable, on_destroy, removal); the object and
+  // its children leave updates and finds at once.
   void destroy(Object& object);
   void destroy(Component& component);
 
