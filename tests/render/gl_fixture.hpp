@@ -61,6 +61,7 @@ class GlFixture : public ::testing::Test {
     return pixel(static_cast<int>(fx * (image_.width - 1)), static_cast<int>(fy * (image_.height - 1)));
   }
 
+  const PixelImage& window_pixels() const { return image_; }
   Renderer* renderer_ = nullptr;
 
  private:

@@ -34,10 +34,10 @@ std::string encode(char32_t c) {
   return out;
 }
 
-// Scripts written without spaces may break between any two characters.
+// Japanese and Chinese, written without spaces, may break between any two
+// characters; Korean breaks at its spaces like Latin text.
 bool breaks_anywhere(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF);
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
 // Words with their trailing spaces; each CJK character a word of its own.
