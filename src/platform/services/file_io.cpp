@@ -135,7 +135,9 @@ FileResult append_to_file(const fs::path& file, std::string_view bytes) {
 std::optional<fs::path> move_aside(const fs::path& file, std::string_view label, std::string& error) {
   for (int n = 1; n < 1000; ++n) {
     fs::path target = file;
-    target += "." + std::string(label) + "-" + std::to_string(n);
+    std::string suffix = ".";  // built step by step: GCC 12 at -O3 misreads "." + string
+    suffix.append(label).append("-").append(std::to_string(n));
+    target += suffix;
     // A hard link never replaces an existing name, unlike a rename.
     if (::link(file.c_str(), target.c_str()) == 0) {
       if (::unlink(file.c_str()) != 0) {
