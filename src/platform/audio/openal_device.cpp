@@ -1,6 +1,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "platform/audio/audio_device.hpp"
@@ -88,6 +89,8 @@ class OpenAlDevice : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> open_openal_device() {
+  // Our one line says what happened; the library's own error lines would only repeat it.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     log_info("audio: no output device; the app runs silently");

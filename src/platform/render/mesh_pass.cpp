@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-// Both faces are lit alike, so open shapes (planes, quads) look the same from behind.
+// Wrapped diffuse light: the side away from the sun fades smoothly instead of going black.
 constexpr const char* kFragment = R"(
 uniform vec4 u_color;
 uniform float u_lit;
@@ -29,8 +29,8 @@ in vec3 v_normal;
 out vec4 o_color;
 void main() {
   vec3 sun = normalize(vec3(0.3, 0.8, -0.5));
-  float diffuse = abs(dot(normalize(v_normal), sun));
-  float light = mix(1.0, 0.45 + 0.55 * diffuse, u_lit);
+  float diffuse = dot(normalize(v_normal), sun) * 0.5 + 0.5;
+  float light = mix(1.0, 0.35 + 0.65 * diffuse, u_lit);
   o_color = vec4(u_color.rgb * light, u_color.a);
 }
 )";
