@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   }
   Engine engine(options.seed);
   install_platform_modules(engine, options);
+  if (options.headless) return run_headless(engine, options, std::cout);
   if (!engine.load_scene_now(options.scene)) return 2;
-  return options.headless ? run_headless(engine, options, std::cout) : run_window(engine, options);
+  return run_window(engine, options);
 }

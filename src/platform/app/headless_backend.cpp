@@ -5,6 +5,7 @@
 
 #include "platform/app/options.hpp"
 #include "platform/app/scenario_runner.hpp"
+#include "platform/core/engine.hpp"
 
 namespace platform {
 
@@ -16,6 +17,7 @@ int run_headless(Engine& engine, const AppOptions& options, std::ostream& out) {
   }
   std::ostringstream text;
   text << file.rdbuf();
+  if (!engine.load_scene_now(options.scene)) return 2;
   ScenarioRunner runner(engine, out);
   return runner.run(text.str(), *options.script);
 }

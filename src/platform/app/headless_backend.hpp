@@ -7,7 +7,8 @@ namespace platform {
 class Engine;
 struct AppOptions;
 
-// Runs the scenario of options.script on the virtual clock, with no window.
+// Loads options.scene and runs the scenario of options.script on the virtual
+// clock, with no window.
 // Returns the process exit status.
 int run_headless(Engine& engine, const AppOptions& options, std::ostream& out);
 
