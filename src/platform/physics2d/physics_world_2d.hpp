@@ -51,7 +51,7 @@ class PhysicsWorld2D : public EngineModule {
   void add_body(Rigidbody2D& b);
   void remove_body(Rigidbody2D& b);
   void mark_dirty(Collider2D& c);
-  void mark_dirty(Rigidbody2D& b) { dirty_bodies_ = true; (void)b; }
+  void mark_dirty(Rigidbody2D&) { dirty_bodies_ = true; }
 
  private:
   struct Pair {

@@ -30,7 +30,8 @@ void Collider::set_center(Vec3 c) {
 }
 
 void Collider::shape_changed() {
-  shape_.reset();
+  // The old shape stays until the world has let go of it.
+  shape_stale_ = true;
   if (world_) world_->mark_dirty(*this);
 }
 

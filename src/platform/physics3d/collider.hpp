@@ -66,6 +66,7 @@ class Collider : public Component {
   bool registered_ = false;
   bool dirty_ = true;
   std::shared_ptr<ColliderShape> shape_;
+  bool shape_stale_ = true;
   Vec3 shape_scale_{};
   bool shape_for_body_ = false;
   std::unique_ptr<btCollisionObject> own_;  // when not part of a body's compound

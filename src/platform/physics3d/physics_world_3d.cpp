@@ -198,14 +198,17 @@ void PhysicsWorld3D::drop_body_objects(Rigidbody& b) {
 }
 
 void PhysicsWorld3D::sync() {
+  std::vector<std::shared_ptr<ColliderShape>> retired;
   for (Collider* c : colliders_) {
     Rigidbody* attached = c->attached_rigidbody();
     Rigidbody* host = c->trigger_ ? nullptr : attached;
     Vec3 scale = c->transform().lossy_scale();
     bool on_body = host != nullptr;
-    if (c->shape_ && (!(c->shape_scale_ == scale) || c->shape_for_body_ != on_body)) c->shape_.reset();
-    if (!c->shape_) {
+    if (!c->shape_ || c->shape_stale_ || !(c->shape_scale_ == scale) || c->shape_for_body_ != on_body) {
+      // Bullet may still point at the old shape until the objects are rebuilt below.
+      if (c->shape_) retired.push_back(std::move(c->shape_));
       c->shape_ = c->make_shape(scale, on_body);
+      c->shape_stale_ = false;
       c->shape_scale_ = scale;
       c->shape_for_body_ = on_body;
       c->dirty_ = true;

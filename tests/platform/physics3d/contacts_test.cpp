@@ -223,3 +223,19 @@ TEST(Contacts3D, ASceneLoadFromAHookWaitsForTheEndOfTheFrameAndResetsTheWorld) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+TEST(Contacts3D, ResizingAColliderOnABodyTakesEffectAtTheNextStep) {
+  Physics3D p;
+  p.box("ground", {0, -0.5f, 0}, {10, 1, 10});
+  Rigidbody& b = p.ball("ball", {0, 0.5f, 0});
+  p.steps(10);
+  b.object().get_component<SphereCollider>()->set_radius(1);
+  p.steps(60);
+  EXPECT_NEAR(b.transform().position().y, 1, 0.05f);
+}
+
+}  // namespace
+}  // namespace platform::testing
