@@ -44,7 +44,8 @@ TEST(PreferencesCrash, AKilledSaveLeavesTheLastOrThePreviousValue) {
   std::filesystem::path file = folder / "prefs.json";
   int saved = 0;  // the value the file must hold at least
   for (int round = 0; round < 40; ++round) {
-    // Fixed delays spread over 2 to 26 ms, so the kills land at various points of a save.
+    // Fixed delays spread over 2 to 26 ms after a finished save, so the kills land at
+    // various points of the next saves.
     int delay = 2000 + round * 7919 % 24000;
     SCOPED_TRACE(delay);
     int fds[2];
@@ -56,12 +57,16 @@ TEST(PreferencesCrash, AKilledSaveLeavesTheLastOrThePreviousValue) {
       save_forever(file, fds[1]);
     }
     ::close(fds[1]);
+    // Kill only once a save has finished, so a slow machine (sanitizers, load) still
+    // kills mid-save rather than before the first one.
+    int first = 0;
+    ASSERT_EQ(::read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
     ::usleep(delay);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    int reported = last_reported(fds[0], saved);
+    int reported = last_reported(fds[0], first);
     ::close(fds[0]);
 
     LogRecorder log;
