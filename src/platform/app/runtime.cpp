@@ -6,7 +6,9 @@
 #include "platform/audio/audio.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/input/keyboard.hpp"
+#include "platform/physics2d/physics_world_2d.hpp"
 #include "platform/physics3d/physics_world_3d.hpp"
+#include "platform/render/visibility.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/data_folder.hpp"
 #include "platform/services/network.hpp"
@@ -29,9 +31,12 @@ void install_platform_modules(Engine& engine, const AppOptions& options) {
   engine.add_module<PlatformInfo>(options.platform ? *parse_platform(*options.platform) : PlatformInfo::native());
   engine.add_module<Keyboard>();
   engine.add_module<PhysicsWorld3D>();
+  engine.add_module<PhysicsWorld2D>();
   engine.add_module<EventSystem>();
   engine.add_module<UiAnimator>();
   engine.add_module<Audio>(options.headless ? AudioOutput::silent : AudioOutput::device);
+  // The window's renderer tracks what cameras see; without a window this does.
+  if (options.headless) engine.add_module<VisibilityModule>();
 }
 
 }  // namespace platform

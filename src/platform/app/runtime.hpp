@@ -7,8 +7,9 @@ class Engine;
 struct AppOptions;
 
 // Preferences (and analytics beside them), network, platform identity, keyboard,
-// pointer events, UI animation, 3D and 2D physics and audio. Drawing is added by
-// the window backend, which owns the graphics context.
+// pointer events, UI animation, 3D and 2D physics, audio, and headless the
+// camera visibility hooks. Drawing is added by the window backend, which owns
+// the graphics context.
 void install_platform_modules(Engine& engine, const AppOptions& options);
 
 }  // namespace platform
