@@ -44,9 +44,9 @@ std::shared_ptr<ColliderShape> SphereCollider::make_shape(Vec3 scale, bool) cons
   return holding(new btSphereShape(radius_ * std::max({s.x, s.y, s.z})));
 }
 
-void CapsuleCollider::set_radius(float r) { radius_ = r; shape_changed(); }
-void CapsuleCollider::set_height(float h) { height_ = h; shape_changed(); }
-void CapsuleCollider::set_direction(Axis a) { direction_ = a; shape_changed(); }
+void AxialCollider::set_radius(float r) { radius_ = r; shape_changed(); }
+void AxialCollider::set_height(float h) { height_ = h; shape_changed(); }
+void AxialCollider::set_direction(Axis a) { direction_ = a; shape_changed(); }
 
 std::shared_ptr<ColliderShape> CapsuleCollider::make_shape(Vec3 scale, bool) const {
   Vec3 s = magnitude(scale);
@@ -59,10 +59,6 @@ std::shared_ptr<ColliderShape> CapsuleCollider::make_shape(Vec3 scale, bool) con
   }
   return nullptr;
 }
-
-void CylinderCollider::set_radius(float r) { radius_ = r; shape_changed(); }
-void CylinderCollider::set_height(float h) { height_ = h; shape_changed(); }
-void CylinderCollider::set_direction(Axis a) { direction_ = a; shape_changed(); }
 
 std::shared_ptr<ColliderShape> CylinderCollider::make_shape(Vec3 scale, bool) const {
   Vec3 s = magnitude(scale);

@@ -34,9 +34,8 @@ class SphereCollider : public Collider {
   float radius_ = 0.5f;
 };
 
-// Height includes both caps.
-class CapsuleCollider : public Collider {
-  COMPONENT_CLASS(CapsuleCollider)
+// A round shape along one axis: radius, height and direction.
+class AxialCollider : public Collider {
  public:
   float radius() const { return radius_; }
   float height() const { return height_; }
@@ -46,31 +45,22 @@ class CapsuleCollider : public Collider {
   void set_direction(Axis a);
 
  protected:
-  std::shared_ptr<ColliderShape> make_shape(Vec3 scale, bool on_moving_body) const override;
-
- private:
   float radius_ = 0.5f;
   float height_ = 2;
   Axis direction_ = Axis::y;
 };
 
-class CylinderCollider : public Collider {
-  COMPONENT_CLASS(CylinderCollider)
- public:
-  float radius() const { return radius_; }
-  float height() const { return height_; }
-  Axis direction() const { return direction_; }
-  void set_radius(float r);
-  void set_height(float h);
-  void set_direction(Axis a);
-
+// Height includes both caps.
+class CapsuleCollider : public AxialCollider {
+  COMPONENT_CLASS(CapsuleCollider)
  protected:
   std::shared_ptr<ColliderShape> make_shape(Vec3 scale, bool on_moving_body) const override;
+};
 
- private:
-  float radius_ = 0.5f;
-  float height_ = 2;
-  Axis direction_ = Axis::y;
+class CylinderCollider : public AxialCollider {
+  COMPONENT_CLASS(CylinderCollider)
+ protected:
+  std::shared_ptr<ColliderShape> make_shape(Vec3 scale, bool on_moving_body) const override;
 };
 
 }  // namespace platform
