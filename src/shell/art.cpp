@@ -190,7 +190,9 @@ SpriteRef globe_icon() {
   });
 }
 
-SpriteRef star_icon() { return make("star", {Shape::star({0.5f, 0.5f}, 1, 5, 0.45f, kWhite)}); }
+SpriteRef star_icon() {
+  return make("star", {Shape::star({0.5f, 0.5f}, 1, 5, 0.45f, kInk), Shape::star({0.5f, 0.5f}, 0.84f, 5, 0.45f, kWhite)});
+}
 
 SpriteRef lock_icon() {
   Color gold{1, 0.8f, 0.2f, 1};

@@ -4,6 +4,7 @@
 // of a game. Acts by its own object name.
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/component.hpp"
 #include "platform/ui/pointer_events.hpp"
@@ -34,10 +35,14 @@ class main_menu : public platform::Component, public platform::PointerUpHandler 
   platform::Routine waitTime();
 
  private:
+  platform::Object* sibling(std::string_view name) const;
   void start_up_checks();
   void tap();
   void launch();
   void transition();
 };
+
+// Writes the ad-pause seconds under "ADSSTOPTIME" and saves the store (every quit does).
+void store_ad_pause();
 
 }  // namespace shell

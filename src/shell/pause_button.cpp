@@ -2,7 +2,6 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/services/preferences.hpp"
 #include "platform/ui/image.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/ui_kit.hpp"
@@ -12,11 +11,6 @@
 namespace shell {
 
 using namespace platform;
-
-void store_ad_pause() {
-  prefs().set_int("ADSSTOPTIME", main_menu::ADSSTOPTIME);
-  prefs().save();
-}
 
 void PauseButton::start() { thisImage = object().get_component<Image>(); }
 

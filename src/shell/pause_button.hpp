@@ -37,7 +37,4 @@ class PauseButton : public platform::Component, public platform::PointerDownHand
   platform::Routine wait();
 };
 
-// Writes the ad-pause seconds under "ADSSTOPTIME" and saves the store.
-void store_ad_pause();
-
 }  // namespace shell

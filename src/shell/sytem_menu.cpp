@@ -3,6 +3,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/services/platform_info.hpp"
+#include "shell/main_menu.hpp"
 #include "shell/pause_button.hpp"
 #include "shell/variable.hpp"
 

@@ -1,0 +1,42 @@
+#pragma once
+// The main menu's splash on "Menu1": a black start screen with a connection
+// indicator until the second ad network is ready or 25 s of game time have
+// passed, then the menu slides in with its captions in the stored language.
+// Elsewhere it only slides its objects in.
+
+#include <vector>
+
+#include "platform/core/component.hpp"
+
+namespace platform {
+class Text;
+}
+
+namespace shell {
+
+class animOnEnable : public platform::Component {
+  COMPONENT_CLASS(animOnEnable)
+ public:
+  // True until the start screen has slid away once in this process.
+  inline static bool startBlackbool = true;
+  // Game seconds the splash waits for the network at most.
+  static constexpr double kNetworkWait = 25;
+
+  // The menu objects slid in; the captions use elements 0 to 5, 8, 9 and 11.
+  std::vector<platform::Object*> OBJ;
+  platform::Object* startBlack = nullptr;
+  platform::Text* connect = nullptr;   // the progress bar
+  platform::Text* connect1 = nullptr;  // the connection message
+  static constexpr double wait1 = 1;   // real seconds between indicator steps
+
+  void start() override;
+
+  // Writes the menu captions: Japanese for 1, English for any other code.
+  void langChange(int A);
+
+ private:
+  platform::Routine waitTime();
+  void slide_all_in();
+};
+
+}  // namespace shell

@@ -1,0 +1,144 @@
+// The main menu's windows and its start screen.
+
+#include <string>
+
+#include "platform/core/object.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "shell/art.hpp"
+#include "shell/close_window.hpp"
+#include "shell/langini.hpp"
+#include "shell/langu.hpp"
+#include "shell/language_table.hpp"
+#include "shell/localized.hpp"
+#include "shell/main_menu_parts.hpp"
+#include "shell/on_enable_lang.hpp"
+#include "shell/pause_button.hpp"
+#include "shell/star_done.hpp"
+#include "shell/star_toch.hpp"
+#include "shell/sytem_menu.hpp"
+#include "shell/ui_kit.hpp"
+
+namespace shell {
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kWindow{0.96f, 0.96f, 0.98f, 1};
+constexpr Color kInk{0.13f, 0.15f, 0.22f, 1};
+constexpr Color kAction{0.2f, 0.55f, 0.95f, 1};
+
+Image& window_panel(Object& root, const char* name, Vec2 size) {
+  Image& panel = ui_image(root, name, {0, 60}, size, kWindow, art::rounded_panel(Color::white(), 0.06f));
+  add_slide(panel.object(), UiPreset::scale, false);
+  return panel;
+}
+
+void close_control(Object& window, Vec2 position) {
+  Image& close = ui_image(window, "Close", position, {96, 96}, Color::white(), art::close_icon());
+  close.object().add_component<closeWindow>();
+}
+
+Image& action_button(Object& parent, const char* name, const std::string& caption, Vec2 position, Vec2 size) {
+  Image& image = ui_image(parent, name, position, size, kAction, art::rounded_panel(Color::white(), 0.2f));
+  ui_label(image.object(), "Text", caption, {0, 0}, size, {48});
+  return image;
+}
+
+// What each language button shows.
+constexpr const char* kButtonCaptions[7] = {"English", "日本語", "Bahasa", "中文", "Türkçe", "한국어", "…"};
+
+}  // namespace
+
+StartScreen build_start_screen(Object& root) {
+  Image& black = ui_image(root, "startBlack", {0, 0}, {1080, 1920}, Color::black());
+  black.rect_transform()->stretch_to_parent();
+  auto& slide = add_slide(black.object(), UiPreset::top, false);
+  slide.animate_on_enable = false;
+  slide.move_out_motion.duration = 0.8f;
+  ui_label(black.object(), "Velkarin", "Velkarin", {0, 160}, {900, 180}, {110});
+  Text& progress = ui_label(black.object(), "connect", "□□□□□□", {0, -160}, {700, 90}, {56});
+  Text& message = ui_label(black.object(), "connect1", "", {0, -260}, {700, 80}, {44, Color{0.7f, 0.75f, 0.85f, 1}});
+  return {&black.object(), &progress, &message};
+}
+
+Object& build_language_window(Object& root) {
+  Image& window = window_panel(root, "LangWindow", {720, 640});
+  Object& w = window.object();
+  ui_label(w, "Title", "Language / 言語", {0, 250}, {640, 80}, {52, kInk});
+  Text& name = ui_label(w, "LangName", "English", {0, 170}, {660, 80}, {34, kAction});
+  name.best_fit = true;
+  name.min_size = 20;
+  name.max_size = 40;
+
+  Object& buttons = ui_element(w, "LangButtons", {0, 30}, {720, 400});
+  Image& marker = ui_image(buttons, "Marker", {-185, 0}, {124, 124}, Color{1, 0.78f, 0.15f, 1},
+                           art::rounded_panel(Color::white(), 0.2f));
+  marker.raycast_target = false;
+  w.add_component<OnEnableLang>().A = &marker.object();
+  for (int code = 0; code <= 6; ++code) {
+    Vec2 at = *marker_position(code);
+    std::string id = std::to_string(code);
+    Image& b = ui_image(buttons, id, at, {108, 108}, kInk, art::rounded_panel(Color::white(), 0.18f));
+    auto& lang = b.object().add_component<Langini>();
+    lang.A = &marker.object();
+    lang.txt = &name;
+    Text& caption = ui_label(b.object(), "Text", kButtonCaptions[code], {0, 0}, {104, 104}, {26});
+    caption.best_fit = true;
+    caption.min_size = 14;
+    caption.max_size = 30;
+  }
+  close_control(w, {320, 280});
+  w.set_active(false);
+  return w;
+}
+
+Object& build_review_prompt(Object& root) {
+  Image& window = window_panel(root, "rebyu", {900, 820});
+  Object& w = window.object();
+  auto& langu = w.add_component<Langu>();
+  langu.Txt = &ui_label(w, "Title", "Game rating", {0, 320}, {800, 90}, {56, kInk});
+  langu.Txt1 = &ui_label(w, "Body", "How many stars are there ? ", {0, 220}, {800, 80}, {40, kInk});
+  for (int n = 1; n <= 5; ++n) {
+    Image& star = ui_image(w, std::to_string(n), {-320.0f + (n - 1) * 160.0f, 60}, {140, 140}, starToch::kUnlit,
+                           art::star_icon());
+    star.object().add_component<starToch>();
+  }
+  ui_label(w, "Text3", "", {0, -100}, {800, 80}, {40, kInk});
+  Image& done = action_button(w, "Done", "OK", {0, -260}, {360, 130});
+  done.object().add_component<starDone>();
+  close_control(w, {410, 370});
+  w.set_active(false);
+  return w;
+}
+
+Object& build_settings(Object& root, Object& menu, Vec2 position) {
+  Image& button = ui_image(root, "Setting", position, {120, 120}, Color::white(), art::gear_icon());
+  add_slide(button.object(), UiPreset::top, true);
+  auto& pause = button.object().add_component<PauseButton>();
+  pause.menu = &menu;
+
+  Image& window = window_panel(root, "SettingWindow", {700, 520});
+  Object& w = window.object();
+  window.object().get_component<UiAnimation>()->animate_on_enable = false;
+  int lang = stored_language();
+  ui_label(w, "Title", std::string(ja_or_en(lang, "設定", "Settings")), {0, 180}, {600, 90}, {56, kInk});
+  action_button(w, "Cancel", std::string(ja_or_en(lang, "キャンセル", "Cancel")), {0, 30}, {520, 130})
+      .object().add_component<SytemMenu>();
+  action_button(w, "Quit App", std::string(ja_or_en(lang, "アプリを終了", "Quit App")), {0, -140}, {520, 130})
+      .object().add_component<SytemMenu>();
+  w.set_active(false);
+  pause.menuWindow = &w;
+  return button.object();
+}
+
+void build_connect_indicator(Object& root) {
+  Image& indicator = ui_image(root, "Connect", {0, 0}, {640, 170}, Color{0, 0, 0, 0.8f},
+                              art::rounded_panel(Color::white(), 0.2f));
+  indicator.object().set_tag("Connect");
+  ui_label(indicator.object(), "Text", "Connecting.", {0, 0}, {600, 150}, {56});
+  indicator.object().set_active(false);
+}
+
+}  // namespace shell

@@ -1,0 +1,12 @@
+#include "shell/scene_buttons.hpp"
+
+namespace shell {
+
+// Each game adds its line here once its scene is registered:
+//   {object name, caption, scene name},
+std::vector<SceneButtonEntry> scene_button_entries() {
+  return {
+  };
+}
+
+}  // namespace shell
