@@ -1,0 +1,78 @@
+#include "games/reflexes/game_con.hpp"
+
+#include "games/reflexes/reflexes_con.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/object.hpp"
+#include "platform/ui/text.hpp"
+#include "shell/ui_kit.hpp"
+
+namespace games::reflexes {
+
+using namespace platform;
+
+void GameCon::on_enable() {
+  cnt.assign(kPlanLength, 0);
+  num.assign(kPlanLength, 0);
+  // A new drawing starts from the plan's first entry.
+  S = 0;
+  plan_ready_ = false;
+  finished_ = false;
+  start_routine("_OnEnable", _OnEnable());
+}
+
+Routine GameCon::_OnEnable() {
+  co_await start_routine("ArrowMake", ArrowMake());
+  co_await start_routine("_varidad1", _varidad1());
+  for (int i = 0; i < 5; ++i) co_await start_routine("_varidad2", _varidad2());
+  co_await start_routine("_varidad1", _varidad1());
+  for (int i = 0; i < 5; ++i) co_await start_routine("_varidad3", _varidad3());
+  plan_ready_ = true;
+}
+
+Routine GameCon::ArrowMake() {
+  for (int i = 0; i < kPlanLength; ++i) {
+    num[i] = draw_kind(engine().random());
+    co_await wait_frames(1);
+  }
+  co_await wait_frames(2);
+}
+
+Routine GameCon::_varidad1() {
+  for (int i = 0; i < 5; ++i) {
+    cnt[S] = draw_cell(engine().random());
+    ++S;
+    co_await wait_frames(1);
+  }
+}
+
+Routine GameCon::draw_group(int size) {
+  while (!reflexes::draw_group(engine().random(), &cnt[S], size)) co_await wait_frames(1);
+  S += size;
+  co_await wait_frames(1);
+}
+
+Routine GameCon::_varidad2() { co_await draw_group(3); }
+
+Routine GameCon::_varidad3() { co_await draw_group(5); }
+
+Routine GameCon::GameFinish(int pn) {
+  // The first player to finish wins; a finish a few frames later changes nothing.
+  if (finished_) co_return;
+  finished_ = true;
+  for (ReflexesCon* board : Scrpt)
+    if (board) co_await board->start_routine("GameFinish", board->GameFinish());
+  const char* texts[2] = {nullptr, nullptr};
+  if (pn == 1) texts[0] = "WIN", texts[1] = "LOSE";
+  if (pn == 2) texts[0] = "LOSE", texts[1] = "WIN";
+  for (int i = 0; i < 2; ++i) {
+    Object* result = resultTxt[i];
+    if (!result) continue;
+    result->set_active(true);
+    if (auto* label = result->get_component_in_children<Text>(); label && texts[i]) label->text = texts[i];
+    shell::slide_in(result);
+  }
+  co_await wait_seconds(4);
+  engine().load_scene("Reflexes");
+}
+
+}  // namespace games::reflexes
