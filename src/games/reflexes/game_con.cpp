@@ -3,6 +3,7 @@
 #include "games/reflexes/reflexes_con.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/state_registry.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/ui_kit.hpp"
 
@@ -10,7 +11,24 @@ namespace games::reflexes {
 
 using namespace platform;
 
+namespace {
+
+// The race's controller while its scene runs, for the runner's state lookups.
+GameCon* running = nullptr;
+const std::vector<int> kNoPlan;
+
+REGISTER_STATE("GameCon.num", running ? running->num : kNoPlan);
+REGISTER_STATE("GameCon.cnt", running ? running->cnt : kNoPlan);
+REGISTER_STATE("GameCon.planReady", running && running->plan_ready());
+
+}  // namespace
+
+void GameCon::on_disable() {
+  if (running == this) running = nullptr;
+}
+
 void GameCon::on_enable() {
+  running = this;
   cnt.assign(kPlanLength, 0);
   num.assign(kPlanLength, 0);
   // A new drawing starts from the plan's first entry.

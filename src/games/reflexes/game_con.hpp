@@ -26,6 +26,7 @@ class GameCon : public platform::Component {
   int S = 0;
 
   void on_enable() override;
+  void on_disable() override;
 
   platform::Routine _OnEnable();
   platform::Routine ArrowMake();
