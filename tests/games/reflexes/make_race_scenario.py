@@ -91,7 +91,7 @@ def main():
         entry += size
         lines.append("frames 45")
     lines += ["# The final button takes ten taps; taps during its pulse are ignored.",
-              "expect Canvas0/Final/Text inactive"]
+              "expect Canvas0/Final/Text text \"10\""]
     for tap in range(1, 11):
         lines += ["tap Canvas0/Final", "frames 6"]
         if tap == 9:
