@@ -2,6 +2,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/state_registry.hpp"
 #include "platform/services/preferences.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/anim_on_enable.hpp"
@@ -40,4 +41,8 @@ void Langini::on_pointer_down(const PointerEvent&) {
   prefs().save();
 }
 
+}  // namespace shell
+
+namespace shell {
+REGISTER_STATE("Langini.Lang", Langini::Lang);
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_registry.hpp"
+#include "platform/core/state_registry.hpp"
 #include "platform/services/preferences.hpp"
 #include "platform/tween/ui_animation.hpp"
 #include "platform/ui/image.hpp"
@@ -49,6 +50,9 @@ void set_default_int(const char* key) {
 }
 
 }  // namespace
+
+REGISTER_STATE("main_menu.ADSSTOPTIME", main_menu::ADSSTOPTIME);
+REGISTER_STATE("main_menu.AdBackGroundTime", main_menu::AdBackGroundTime);
 
 void main_menu::on_enable() {
   const std::string& name = object().name();
