@@ -39,7 +39,10 @@ void ADMOB::awake() {
   claimed_ = true;
 }
 
-void ADMOB::start() { start_routine("ADLORD", ADLORD()); }
+void ADMOB::start() {
+  // A copy that destroyed itself still gets its start before it goes.
+  if (claimed_) start_routine("ADLORD", ADLORD());
+}
 
 Routine ADMOB::ADLORD() {
   // Offline at start: the ad objects are looked up once the device is online.

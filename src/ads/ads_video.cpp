@@ -40,7 +40,8 @@ void adsVIDEO::awake() {
 }
 
 void adsVIDEO::start() {
-  if (network().reachable()) initialize();
+  // A copy that destroyed itself still gets its start before it goes.
+  if (claimed_ && network().reachable()) initialize();
 }
 
 void adsVIDEO::ReloadADS() { initialize(); }
