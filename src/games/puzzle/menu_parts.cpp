@@ -33,16 +33,17 @@ Object& add_title(Object& canvas, const std::string& name, const std::string& ca
 
 Object& add_menu_button(Object& canvas, const std::string& name, const std::string& caption, Vec2 position) {
   Image& button = shell::ui_image(canvas, name, position, {560, 150}, Color{0.25f, 0.50f, 0.95f, 1},
-                                  shell::art::rounded_panel(Color::white(), 0.25f));
+                                  shell::art::rounded_panel(Color::white(), 0.1f));
   shell::add_slide(button.object(), UiPreset::left, true).animate_on_enable = false;
   shell::ui_label(button.object(), "Text", caption, {0, 0}, {540, 140}, {60});
   return button.object();
 }
 
-Object& add_countdown_label(Object& canvas, int player, Text*& label) {
+Object& add_countdown_label(Object& canvas, int player, float gap, int font_size, Text*& label) {
   const float s = player == 0 ? 1.0f : -1.0f;
-  label = &shell::ui_label(canvas, player == 0 ? "Count0" : "Count1", "", {0, -130 * s}, {900, 130},
-                           {90, Color::white()});
+  label = &shell::ui_label(canvas, player == 0 ? "Count0" : "Count1", "", {0, -gap * s}, {900, 2.0f * gap},
+                           {font_size, Color::white()});
+  label->vertical_overflow = VerticalWrap::overflow;
   if (player == 1) label->transform().set_local_euler_angles({0, 0, 180});
   label->object().add_component<AudioSource>().clip = &clip_named(player == 0 ? "beep_mid" : "beep_high");
   label->object().set_active(false);

@@ -21,9 +21,10 @@ platform::Object& add_title(platform::Object& canvas, const std::string& name, c
 // A menu button that slides in from the left when shown; the caller adds its menu component.
 platform::Object& add_menu_button(platform::Object& canvas, const std::string& name, const std::string& caption,
                                   platform::Vec2 position);
-// A player's countdown label in the band between the boards, hidden until
-// play begins; player 1's reads turned by 180 degrees. Player 0's sound
-// counts down, player 1's calls the start.
-platform::Object& add_countdown_label(platform::Object& canvas, int player, platform::Text*& label);
+// A player's countdown label `gap` units off the screen's middle line, on
+// the player's side, hidden until play begins; player 1's reads turned by
+// 180 degrees. Player 0's sound counts down, player 1's calls the start.
+platform::Object& add_countdown_label(platform::Object& canvas, int player, float gap, int font_size,
+                                      platform::Text*& label);
 
 }  // namespace games::puzzle

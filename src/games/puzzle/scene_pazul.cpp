@@ -165,7 +165,7 @@ void build_pazul(Scene& scene) {
   controller0->unlock2 = board1.lock;
   data.canvs = {&board0.controller->object(), &board1.controller->object()};
 
-  data.obj = {&add_countdown_label(canvas, 0, data.text[0]), &add_countdown_label(canvas, 1, data.text[1])};
+  data.obj = {&add_countdown_label(canvas, 0, 110, 90, data.text[0]), &add_countdown_label(canvas, 1, 110, 90, data.text[1])};
   Image& cover = shell::ui_image(canvas, "ca", {0, 0}, {1080, 1920}, Color::clear());
   data.ca = &cover.object();
   data.BackGround = &add_backdrop(canvas);

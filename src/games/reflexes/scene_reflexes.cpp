@@ -132,7 +132,9 @@ void build_reflexes(Scene& scene) {
   }
   controller.resultTxt = {&build_result(canvas, 0), &build_result(canvas, 1)};
 
-  data.obj = {&puzzle::add_countdown_label(canvas, 0, data.text[0]), &puzzle::add_countdown_label(canvas, 1, data.text[1])};
+  // The countdown sits in the narrow band between the boards.
+  data.obj = {&puzzle::add_countdown_label(canvas, 0, 26, 44, data.text[0]),
+              &puzzle::add_countdown_label(canvas, 1, 26, 44, data.text[1])};
   data.ca = &shell::ui_image(canvas, "ca", {0, 0}, {1080, 1920}, Color::clear()).object();
   data.BackGround = &puzzle::add_backdrop(canvas);
   puzzle::add_title(canvas, "icon", "Reflexes");
