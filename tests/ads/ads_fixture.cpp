@@ -34,6 +34,8 @@ class menu_stand_in : public Component, public PointerUpHandler {
   COMPONENT_CLASS(menu_stand_in)
  public:
   void on_enable() override {
+    if (object().name() == "stopAds" && !prefs().has_key("rewardedWachTime") && !prefs().has_key("NEWrewardedWachTime"))
+      prefs().set_int("NEWrewardedWachTime", 0);
     if (object().name() != "button1" || prefs().has_key("ADSbool")) return;
     for (const char* key : {"unlock1", "unlock2", "unlock3", "ADSSTOPTIME"}) prefs().set_int(key, 0);
     prefs().set_string("ADSbool", "0");
