@@ -20,6 +20,14 @@ namespace {
 
 std::vector<int> as_vector(const Deck& d) { return {d.begin(), d.end()}; }
 
+// The table of the running scene, for the sound it is playing.
+const card52* live_table = nullptr;
+
+std::string table_sound() {
+  const AudioSource* source = live_table ? live_table->aud : nullptr;
+  return source && source->clip && source->is_playing() ? source->clip->name : "";
+}
+
 }  // namespace
 
 REGISTER_STATE("card52.Num1", as_vector(card52::Num1));
@@ -28,6 +36,7 @@ REGISTER_STATE("card52.cnt1", card52::cnt1);
 REGISTER_STATE("card52.cnt2", card52::cnt2);
 REGISTER_STATE("card52.Win1P", card52::Win1P);
 REGISTER_STATE("card52.Win2P", card52::Win2P);
+REGISTER_STATE("card52.sound", table_sound());
 
 namespace {
 
@@ -75,9 +84,14 @@ bool card52::accepts_plays() const {
 }
 
 void card52::start() {
+  live_table = this;
   aud = object().get_component<AudioSource>();
   if (menu) menu->set_active(false);
   deal();
+}
+
+void card52::on_destroy() {
+  if (live_table == this) live_table = nullptr;
 }
 
 void card52::deal() {

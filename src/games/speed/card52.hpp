@@ -53,6 +53,7 @@ class card52 : public platform::Component {
 
   void start() override;
   void update() override;
+  void on_destroy() override;
 
   platform::Routine coroutinUpdate();
   platform::Routine coroutinUpdate2();
