@@ -47,8 +47,8 @@ SpriteRef baseball() {
       line({0.18f, 0.18f}, {0.7f, 0.78f}, 0.11f, Color{0.72f, 0.47f, 0.24f, 1}),
       line({0.14f, 0.13f}, {0.26f, 0.27f}, 0.08f, Color{0.35f, 0.2f, 0.1f, 1}),
       Shape::circle({0.72f, 0.3f}, 0.3f, kWhite),
-      Shape::ring({0.6f, 0.3f}, 0.22f, 0.025f, Color{0.86f, 0.15f, 0.15f, 1}),
-      Shape::ring({0.84f, 0.3f}, 0.22f, 0.025f, Color{0.86f, 0.15f, 0.15f, 1}),
+      oval_ring({0.56f, 0.3f}, {0.12f, 0.22f}, 0.02f, Color{0.86f, 0.15f, 0.15f, 1}),
+      oval_ring({0.88f, 0.3f}, {0.12f, 0.22f}, 0.02f, Color{0.86f, 0.15f, 0.15f, 1}),
   });
 }
 

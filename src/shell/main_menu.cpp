@@ -197,7 +197,8 @@ void main_menu::transition() {
     start_routine("waitTime", waitTime());
   }
   Object* panel = object().parent() ? object().parent()->parent() : nullptr;
-  slide_out(panel);
+  // The panel as a whole: its buttons slid out above, one by one, unless this is the third launch.
+  slide_out(panel, false);
 }
 
 void main_menu::on_application_quit() { store_ad_pause(); }

@@ -67,8 +67,8 @@ Object& build_tile(Object& buttons, const Tile& tile, int index) {
   o.add_component<main_menu>();
   ui_image(o, "Icon", {0, 55}, {250, 250}, Color::white(), art::game_icon(tile.name)).raycast_target = false;
   bool two_lines = tile.second_label != nullptr;
-  ui_label(o, "Text", tile.caption, {0, two_lines ? -115.0f : -140.0f}, {310, 70}, {54});
-  if (two_lines) ui_label(o, tile.second_label, tile.second_text, {0, -172}, {310, 56}, {40});
+  ui_label(o, "Text", tile.caption, {0, two_lines ? -112.0f : -140.0f}, {310, 100}, {54});
+  if (two_lines) ui_label(o, tile.second_label, tile.second_text, {0, -172}, {310, 70}, {40});
   if (*tile.lock_tag) {
     Image& lock = ui_image(o, "unlock", {110, 160}, {100, 100}, Color::white(), art::lock_icon());
     lock.raycast_target = false;
@@ -79,7 +79,7 @@ Object& build_tile(Object& buttons, const Tile& tile, int index) {
 
 Object& build_stop_ads(Object& buttons) {
   Image& image = ui_image(buttons, "stopAds", {0, -775}, {1010, 150}, Color{0.85f, 0.62f, 0.12f, 1},
-                          art::rounded_panel(Color::white(), 0.3f));
+                          art::rounded_panel(Color::white(), 0.08f));
   Object& o = image.object();
   add_slide(o, UiPreset::bottom, true);
   o.add_component<main_menu>();

@@ -54,12 +54,12 @@ UiAnimation* animation_of(Object* element, const char* action) {
 }
 }  // namespace
 
-void slide_in(Object* element) {
-  if (UiAnimation* anim = animation_of(element, "move in")) anim->move_in();
+void slide_in(Object* element, bool with_children) {
+  if (UiAnimation* anim = animation_of(element, "move in")) anim->move_in(with_children);
 }
 
-void slide_out(Object* element) {
-  if (UiAnimation* anim = animation_of(element, "move out")) anim->move_out();
+void slide_out(Object* element, bool with_children) {
+  if (UiAnimation* anim = animation_of(element, "move out")) anim->move_out(with_children);
 }
 
 }  // namespace shell

@@ -36,8 +36,9 @@ platform::Text& ui_label(platform::Object& parent, std::string name, std::string
 // A slide animation on the element, off to start_out when it should wait for its first move-in.
 platform::UiAnimation& add_slide(platform::Object& element, platform::UiPreset from, bool start_out);
 
-// Move in or out through the element's animation; an element without one is skipped with a log line.
-void slide_in(platform::Object* element);
-void slide_out(platform::Object* element);
+// Move in or out through the element's animation (and its descendants' unless
+// with_children is off); an element without one is skipped with a log line.
+void slide_in(platform::Object* element, bool with_children = true);
+void slide_out(platform::Object* element, bool with_children = true);
 
 }  // namespace shell
