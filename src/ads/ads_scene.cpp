@@ -17,6 +17,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
+#include "shell/langu.hpp"
 #include "shell/ui_kit.hpp"
 
 namespace ads {
@@ -118,6 +119,9 @@ Object& add_stop_ads_window(Object& canvas, Object& stop_ads, const std::vector<
 Object& add_reward_window(Object& canvas, const std::array<Object*, 3>& blinded) {
   Window window = add_window(canvas, "rewordWindow", "Watch the video ad,\nActivate the game",
                              "You can add this game \nby pressing the play button and watching the video ad.");
+  auto& texts = window.root->add_component<shell::Langu>();
+  texts.Txt = window.title;
+  texts.Txt1 = window.body;
   window.play->add_component<rewordADS>();
   auto& quit = window.close->add_component<rewordADSQuit>();
   quit.A = blinded[0];
@@ -127,9 +131,11 @@ Object& add_reward_window(Object& canvas, const std::array<Object*, 3>& blinded)
 }
 
 void add_lock(Object& button, Object& reward_window) {
-  Image& icon = shell::ui_image(button, "unlock", {90, 90}, {90, 90}, Color::white(), shell::art::lock_icon());
-  icon.raycast_target = false;
-  icon.object().set_tag(std::string(unlock_key_of(button.name())));
+  if (!button.find_child("unlock")) {
+    Image& icon = shell::ui_image(button, "unlock", {90, 90}, {90, 90}, Color::white(), shell::art::lock_icon());
+    icon.raycast_target = false;
+    icon.object().set_tag(std::string(unlock_key_of(button.name())));
+  }
   button.add_component<unlock>().rewordwindow = &reward_window;
 }
 

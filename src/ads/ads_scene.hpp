@@ -28,11 +28,13 @@ platform::Object& add_stop_ads_window(platform::Object& canvas, platform::Object
                                       const std::vector<platform::Object*>& menu_buttons);
 
 // The reward offer window "rewordWindow" under the canvas (hidden), with
-// "Title", "Body", "Play" and "Close"; the three elements are blind while it is open.
+// "Title", "Body" (localized by Langu when shown), "Play" and "Close"; the
+// three elements are blind while it is open.
 platform::Object& add_reward_window(platform::Object& canvas, const std::array<platform::Object*, 3>& blinded);
 
 // On a locked game button ("button6", "button8", "button9"): the lock icon
-// "unlock" tagged with its key ("unlock1" to "unlock3"), and the unlock component.
+// "unlock" tagged with its key ("unlock1" to "unlock3", kept when the button
+// has one already), and the unlock component.
 void add_lock(platform::Object& button, platform::Object& reward_window);
 
 }  // namespace ads
