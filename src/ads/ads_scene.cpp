@@ -90,7 +90,8 @@ void place_ad_wrappers(Scene& scene) {
 }
 
 Object& add_connect_indicator(Object& canvas) {
-  Image& image = shell::ui_image(canvas, "Connect", {0, -700}, {640, 120}, Color{0, 0, 0, 0.7f});
+  Image& image = shell::ui_image(canvas, "Connect", {0, -700}, {640, 140}, Color{0, 0, 0, 0.8f},
+                                shell::art::rounded_panel(Color::white(), 0.2f));
   image.object().set_tag("Connect");
   image.set_enabled(false);
   shell::ui_label(image.object(), "Text", "Connecting", {0, 0}, {640, 120}, {48}).set_enabled(false);

@@ -5,7 +5,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/ui/text.hpp"
-#include "shell/ad_links.hpp"
+#include "ads/menu_links.hpp"
 #include "shell/localized.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/ui_kit.hpp"
@@ -62,7 +62,7 @@ void animOnEnable::slide_all_in() {
 
 Routine animOnEnable::waitTime() {
   int s = 0;
-  while (!second_network_ready()) {
+  while (!ads::second_network_ready()) {
     set_text(connect1, kMessage[s]);
     set_text(connect, kBar[s]);
     s = (s + 1) % 10;

@@ -10,7 +10,8 @@
 #include "platform/services/preferences.hpp"
 #include "platform/tween/ui_animation.hpp"
 #include "platform/ui/image.hpp"
-#include "shell/ad_links.hpp"
+#include "ads/launch_ads.hpp"
+#include "ads/menu_links.hpp"
 #include "shell/ad_pause.hpp"
 #include "shell/langini.hpp"
 #include "shell/main_menu_scenes.hpp"
@@ -162,12 +163,12 @@ void main_menu::tap() {
     prefs().set_int("ADSSTOPTIME", ADSSTOPTIME);
   }
   if (name == "stopAds") {
-    if (open_stop_ads_window(object()))
+    if (ads::open_stop_ads_window(object()))
       for (const char* b : kMenuButtons) set_taps(sibling(b), false);
     return;
   }
   if (locked) {
-    open_reward_offer(object());
+    ads::open_reward_offer(object());
     return;
   }
   launch();
@@ -194,7 +195,7 @@ void main_menu::transition() {
   if (const GameButton* game = game_button(object().name())) {
     set_taps(&object(), false);
     gameName = std::string(game->scene);
-    start_routine("waitTime", waitTime());
+    start_routine("waitTime", ads::waitTime(*this, gameName));
   }
   Object* panel = object().parent() ? object().parent()->parent() : nullptr;
   // The panel as a whole: its buttons slid out above, one by one, unless this is the third launch.

@@ -30,10 +30,6 @@ class main_menu : public platform::Component, public platform::PointerUpHandler 
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_application_quit() override;
 
-  // Between the tap and the scene load: decides on an interstitial, waits for
-  // it, then loads gameName. Started by name ("waitTime").
-  platform::Routine waitTime();
-
  private:
   platform::Object* sibling(std::string_view name) const;
   void start_up_checks();

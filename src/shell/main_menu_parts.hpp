@@ -24,7 +24,5 @@ platform::Object& build_language_window(platform::Object& root);
 platform::Object& build_review_prompt(platform::Object& root);
 // The settings button "Setting" and its system menu window; `menu` hides while it is open.
 platform::Object& build_settings(platform::Object& root, platform::Object& menu, platform::Vec2 position);
-// The connection indicator tagged "Connect" with its label "Text", hidden.
-void build_connect_indicator(platform::Object& root);
 
 }  // namespace shell

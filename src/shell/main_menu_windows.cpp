@@ -133,12 +133,4 @@ Object& build_settings(Object& root, Object& menu, Vec2 position) {
   return button.object();
 }
 
-void build_connect_indicator(Object& root) {
-  Image& indicator = ui_image(root, "Connect", {0, 0}, {640, 170}, Color{0, 0, 0, 0.8f},
-                              art::rounded_panel(Color::white(), 0.2f));
-  indicator.object().set_tag("Connect");
-  ui_label(indicator.object(), "Text", "Connecting.", {0, 0}, {600, 150}, {56});
-  indicator.object().set_active(false);
-}
-
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "ads/ads_scene.hpp"
 #include "shell/anim_on_enable.hpp"
 #include "shell/art.hpp"
 #include "shell/change_1p_2p.hpp"
@@ -154,7 +155,13 @@ void build_main_menu(Scene& scene) {
   StartScreen start = build_start_screen(root);
   Object& language_window = build_language_window(root);
   Object& review = build_review_prompt(root);
-  build_connect_indicator(root);
+  ads::add_connect_indicator(root);
+  ads::place_ad_wrappers(scene);
+  std::vector<Object*> menu_buttons(tiles);
+  menu_buttons.push_back(&stop_ads);
+  ads::add_stop_ads_window(root, stop_ads, menu_buttons);
+  Object& offer = ads::add_reward_window(root, {&mode_switch, &language.object(), &settings});
+  for (int locked : {5, 7, 8}) ads::add_lock(*tiles[locked], offer);
 
   language.object().add_component<lunguageButton>().window = &language_window;
   auto& holder = tiles[0]->add_component<publicVariable>();

@@ -110,11 +110,14 @@ TEST_F(Launch, TimeInTheGameComesOffTheAdPause) {
   EXPECT_EQ(slide_of("button1").state(), UiAnimationState::moving_out);
   seconds(3.1);
   ASSERT_EQ(engine().scene().name(), "Pazul");
+  // The stop-ads countdown went on, once a real second, while the launch waited.
+  int stored = platform::prefs().get_int("ADSSTOPTIME");
+  EXPECT_EQ(stored, 897);
   seconds(100);
   ASSERT_TRUE(engine().load_scene_now("mainMenu"));
   int away = static_cast<int>(std::ceil(engine().time().time)) - static_cast<int>(std::ceil(tapped_at));
   EXPECT_EQ(main_menu::AdBackGroundTime, away);
-  EXPECT_EQ(main_menu::ADSSTOPTIME, 900 - away);
+  EXPECT_EQ(main_menu::ADSSTOPTIME, stored - away);
   EXPECT_GE(away, 103);
   EXPECT_FALSE(main_menu::AdBackGroundRecorded);
 }
