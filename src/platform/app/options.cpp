@@ -1,6 +1,7 @@
 #include "platform/app/options.hpp"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -24,7 +25,8 @@ bool parse_size(const std::string& s, int& w, int& h) {
 const char* usage_text() {
   return "usage: app [--scene NAME] [--prefs FILE] [--seed N] [--window WxH] [--fullscreen] [--offline]\n"
          "           [--platform android|desktop] [--headless --script FILE] [--screenshot FILE --frames N]\n"
-         "           [--help]\n"
+         "           [--ad-load-seconds S] [--ad-fill F] [--ad-outcome O] [--ad-video-seconds N]\n"
+         "           [--ad-game-id ID] [--help]\n"
          "  --scene NAME        scene to open (default mainMenu)\n"
          "  --prefs FILE        preferences file (default: the user's data folder)\n"
          "  --seed N            seed of the random source (default 1)\n"
@@ -34,7 +36,12 @@ const char* usage_text() {
          "  --platform P        the platform the games see: android or desktop\n"
          "  --headless          no window: a virtual clock runs the scenario of --script\n"
          "  --script FILE       scenario script for --headless\n"
-         "  --screenshot FILE   write a PNG of the window after --frames N frames, then exit\n";
+         "  --screenshot FILE   write a PNG of the window after --frames N frames, then exit\n"
+         "  --ad-load-seconds S        how long an ad takes to load (default 1)\n"
+         "  --ad-fill ready|unready|fail   how ad loads are answered (default ready)\n"
+         "  --ad-outcome finish|skip|fail  how a shown video ends (default finish)\n"
+         "  --ad-video-seconds N       length of a video (default 5)\n"
+         "  --ad-game-id ID            the second network's game identifier\n";
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -90,6 +97,34 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       uint64_t n = 0;
       if (!parse_uint64(v, n) || n < 1 || n > 1000000) return fail("--frames needs a count from 1, not \"" + v + "\"");
       o.frames = static_cast<int>(n);
+    } else if (a == "--ad-load-seconds") {
+      if (!value(v)) return r;
+      char* end = nullptr;
+      double seconds = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(seconds >= 0 && seconds <= 3600))
+        return fail("--ad-load-seconds needs seconds from 0 to 3600, not \"" + v + "\"");
+      o.ads.load_seconds = seconds;
+    } else if (a == "--ad-fill") {
+      if (!value(v)) return r;
+      if (v == "ready") o.ads.fill = AdFill::ready;
+      else if (v == "unready") o.ads.fill = AdFill::unready;
+      else if (v == "fail") o.ads.fill = AdFill::fail;
+      else return fail("--ad-fill is ready, unready or fail, not \"" + v + "\"");
+    } else if (a == "--ad-outcome") {
+      if (!value(v)) return r;
+      if (v == "finish") o.ads.outcome = AdOutcome::finished;
+      else if (v == "skip") o.ads.outcome = AdOutcome::skipped;
+      else if (v == "fail") o.ads.outcome = AdOutcome::failed;
+      else return fail("--ad-outcome is finish, skip or fail, not \"" + v + "\"");
+    } else if (a == "--ad-video-seconds") {
+      if (!value(v)) return r;
+      uint64_t n = 0;
+      if (!parse_uint64(v, n) || n < 1 || n > 600) return fail("--ad-video-seconds needs 1 to 600, not \"" + v + "\"");
+      o.ads.video_seconds = static_cast<int>(n);
+    } else if (a == "--ad-game-id") {
+      if (!value(v)) return r;
+      if (v.empty()) return fail("--ad-game-id needs an identifier");
+      o.ads.game_id = v;
     } else {
       r.error = "unknown option \"" + a + "\"";
       return r;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/ad_network_settings.hpp"
+
 namespace platform {
 
 struct AppOptions {
@@ -22,6 +24,8 @@ struct AppOptions {
   std::optional<std::string> screenshot;
   int frames = 0;  // frames to run before the screenshot
   bool help = false;
+  // How both simulated ad networks behave.
+  AdNetworkSettings ads;
 };
 
 struct ParsedOptions {

@@ -9,6 +9,7 @@
 #include "platform/physics2d/physics_world_2d.hpp"
 #include "platform/physics3d/physics_world_3d.hpp"
 #include "platform/render/visibility.hpp"
+#include "platform/services/ad_network_install.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/data_folder.hpp"
 #include "platform/services/network.hpp"
@@ -35,6 +36,7 @@ void install_platform_modules(Engine& engine, const AppOptions& options) {
   engine.add_module<EventSystem>();
   engine.add_module<UiAnimator>();
   engine.add_module<Audio>(options.headless ? AudioOutput::silent : AudioOutput::device);
+  install_ad_networks(engine, options.ads, options.ads);
   // The window's renderer tracks what cameras see; without a window this does.
   if (options.headless) engine.add_module<VisibilityModule>();
 }

@@ -25,6 +25,15 @@ TEST(Options, DefaultsAndEveryOption) {
   EXPECT_EQ(*all.options.platform, "android");
   EXPECT_EQ(*all.options.script, "a.scn");
 
+  ParsedOptions ads = parse_options({"--ad-load-seconds", "2.5", "--ad-fill", "unready", "--ad-outcome", "skip",
+                                     "--ad-video-seconds", "30", "--ad-game-id", "abc"});
+  ASSERT_TRUE(ads.error.empty()) << ads.error;
+  EXPECT_EQ(ads.options.ads.load_seconds, 2.5);
+  EXPECT_EQ(ads.options.ads.fill, AdFill::unready);
+  EXPECT_EQ(ads.options.ads.outcome, AdOutcome::skipped);
+  EXPECT_EQ(ads.options.ads.video_seconds, 30);
+  EXPECT_EQ(ads.options.ads.game_id, "abc");
+
   ParsedOptions shot = parse_options({"--screenshot", "x.png", "--frames", "5"});
   ASSERT_TRUE(shot.error.empty());
   EXPECT_EQ(shot.options.frames, 5);
@@ -42,6 +51,10 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--script", "a.scn"}, "--script needs --headless"},
       {{"--frames", "0"}, "--frames needs a count"},
       {{"--headless", "--script", "a", "--screenshot", "b.png"}, "does not go with --headless"},
+      {{"--ad-load-seconds", "-1"}, "--ad-load-seconds needs seconds"},
+      {{"--ad-fill", "maybe"}, "--ad-fill is ready, unready or fail"},
+      {{"--ad-outcome", "done"}, "--ad-outcome is finish, skip or fail"},
+      {{"--ad-video-seconds", "0"}, "--ad-video-seconds needs 1 to 600"},
   };
   for (auto& [args, message] : cases) {
     ParsedOptions p = parse_options(args);
