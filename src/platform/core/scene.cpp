@@ -175,7 +175,8 @@ void Scene::run_pending_starts() {
   for (size_t i = 0; i < pending_start_.size(); ++i) {
     Component* c = pending_start_[i];
     c->start_queued_ = false;
-    if (c->started_ || c->destroying_ || !c->enabled_ || !c->object_->active_in_hierarchy_) continue;
+    if (c->started_ || c->destroying_ || c->object_->destroying_ || !c->enabled_ || !c->object_->active_in_hierarchy_)
+      continue;
     c->started_ = true;
     c->start();
   }

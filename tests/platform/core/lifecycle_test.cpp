@@ -1,5 +1,7 @@
 // Order of the lifecycle hooks at scene load and within a frame.
 
+#include <algorithm>
+
 #include "platform/core/time.hpp"
 #include "platform/core/core_fixture.hpp"
 
@@ -81,6 +83,16 @@ TEST_F(Lifecycle, StartRunsAtTheFirstActivationOfAnObjectThatStartsHidden) {
   log.clear();
   frames(1);
   EXPECT_EQ(log[0], "c.start");
+}
+
+TEST_F(Lifecycle, AnObjectThatDestroysItselfInAwakeNeverStarts) {
+  load([&](Scene& s) {
+    Object& doomed = s.create("doomed");
+    add(doomed, "doomed").actions["awake"] = [&] { scene().destroy(doomed); };
+  });
+  frames(2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "doomed.start"), 0) << ::testing::PrintToString(log);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "doomed.on_destroy"), 1);
 }
 
 TEST_F(Lifecycle, HooksOfAShownOrHiddenSubtreeSeeItInItsNewState) {
