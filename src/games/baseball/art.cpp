@@ -52,7 +52,7 @@ void field(Object& root, Vec3 home, float fence, float foul_angle) {
   }
   // The fence and the stands beyond it and along both lines.
   float half_width = fence * std::tan(foul_angle * kDeg2Rad) + 30;
-  mesh(root, "fence", MeshShape::box, kFence, along(home, 0, fence, 3), {2, 6, half_width * 2});
+  mesh(root, "fence", MeshShape::box, kFence, along(home, 0, fence, 2), {2, 4, half_width * 2});
   for (int tier = 0; tier < 4; ++tier) {
     float d = fence + 30 + tier * 14.0f;
     float y = 6 + tier * 9.0f;

@@ -46,7 +46,7 @@ using namespace field;
 namespace {
 
 constexpr Vec3 kHome{250, 0, 0};
-constexpr float kFence = 180;
+constexpr float kFence = 195;
 constexpr float kFoulAngle = 28;
 constexpr Color kGrass{0.26f, 0.58f, 0.25f, 1};
 constexpr Color kHole{0.08f, 0.07f, 0.06f, 1};
@@ -56,7 +56,7 @@ struct Hole {
   float x, z, size;
 };
 // The tutorial's hole lies where its scripted hit lands.
-constexpr Hole kHoles[] = {{124, -17, 16}, {168, 52, 16}, {168, -52, 16}, {80, 12, 18}};
+constexpr Hole kHoles[] = {{97, -19, 16}, {168, 52, 16}, {168, -52, 16}, {70, 22, 18}};
 
 struct Area {
   float x0, x1, z0, z1;
@@ -118,10 +118,11 @@ void build_field(Scene& scene) {
     float yaw = side * kFoulAngle;
     float a = yaw * kDeg2Rad;
     Vec3 away = Vec3{std::sin(a), 0, std::cos(a)} * side;
-    zone(root, "FALL", out_from_home(yaw, 200) + away * 151 + Vec3{0, 60, 0}, {400, 124, 300}, {0, yaw, 0});
+    // Foul ground starts beyond the batting area, where the lines are still close together.
+    zone(root, "FALL", out_from_home(yaw, 240) + away * 151 + Vec3{0, 60, 0}, {400, 124, 300}, {0, yaw, 0});
   }
   zone(root, "HOMERUN", {kHome.x - kFence - 101, 100, 0}, {200, 200, 260});
-  zone(root, "STRIKE", {326, 40, 0}, {28, 80, 90});
+  zone(root, "STRIKE", {310, 37.5f, 0}, {40, 85, 90});
   zone(root, "BattingRenge", {269, 25, 0}, {82, 50, 40}).add_component<BattingRange>();
 }
 
@@ -148,7 +149,7 @@ BaseballPlayer& build_side(Object& players, const char* name, bool batter, Color
   Object& trigger = rote.create_child("batCol");
   trigger.transform().set_local_position({0, 0, -1.15f});
   auto& box = trigger.add_component<BoxCollider>();
-  box.set_size({1.96f, 2.9f, 0.69f});
+  box.set_size({2.4f, 4.5f, 0.69f});
   box.set_trigger(true);
   auto& audio = trigger.add_component<AudioSource>();
   audio.clip = &clip_named("ball_hit_bat");
