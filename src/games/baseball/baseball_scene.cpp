@@ -265,6 +265,8 @@ struct Menu {
 
 Menu build_menu(Object& canvas, Object& ball, Mode mode) {
   Image& menu = shell::ui_image(canvas, "Menu", {0, 0}, {1080, 1920}, {0.04f, 0.08f, 0.16f, 0.82f});
+  // Faded out, it must not catch the taps meant for the panels below.
+  menu.raycast_target = false;
   auto& fade = shell::add_slide(menu.object(), UiPreset::none, false);
   fade.animate_on_enable = false;
   fade.move_out_enabled = false;
