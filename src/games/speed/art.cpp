@@ -112,8 +112,8 @@ Strokes letter_strokes(int rank) {
   switch (rank) {
     case 1: return {{{0, 0}, {0.5f, 1}}, {{0.5f, 1}, {1, 0}}, {{0.22f, 0.38f}, {0.78f, 0.38f}}};
     case 11:
-      return {{{0.3f, 1}, {1, 1}}, {{0.75f, 1}, {0.75f, 0.22f}}, {{0.75f, 0.22f}, {0.52f, 0}},
-              {{0.52f, 0}, {0.22f, 0}}, {{0.22f, 0}, {0, 0.22f}}};
+      return {{{0.35f, 1}, {1, 1}}, {{0.78f, 1}, {0.78f, 0.3f}}, {{0.78f, 0.3f}, {0.68f, 0.08f}},
+              {{0.68f, 0.08f}, {0.45f, 0}}, {{0.45f, 0}, {0.22f, 0.06f}}, {{0.22f, 0.06f}, {0.06f, 0.26f}}};
     case 12: {
       Strokes s = oval({0.5f, 0.52f}, {0.5f, 0.48f});
       s.push_back({{0.6f, 0.25f}, {1.0f, -0.05f}});
@@ -229,7 +229,7 @@ SpriteRef table_felt() {
   Pen pen(box);
   const Vec2 c = box * 0.5f;
   const Color felt{0.06f, 0.36f, 0.21f}, glow{0.09f, 0.44f, 0.26f}, line{0.85f, 0.74f, 0.42f, 0.55f};
-  pen.rounded_rect(c, box, 0, felt);
+  pen.polygon({{0, 0}, {box.x, 0}, {box.x, box.y}, {0, box.y}}, felt);
   pen.ellipse(c, {1000, 1500}, glow);
   // The players' halves, and a frame where the centre piles lie.
   pen.stroke({60, c.y}, {300, c.y}, 4, line);
