@@ -26,8 +26,8 @@ class Pen {
   }
   void ellipse(Vec2 center, Vec2 size, Color color) {
     std::vector<Vec2> points;
-    for (int i = 0; i < 32; ++i) {
-      float a = 2 * kPi * i / 32;
+    for (int i = 0; i < 64; ++i) {
+      float a = 2 * kPi * i / 64;
       points.push_back(center + Vec2{size.x / 2 * std::cos(a), size.y / 2 * std::sin(a)});
     }
     polygon(std::move(points), color);
@@ -88,7 +88,7 @@ Strokes digit_strokes(int d) {
     case 0: return {{tl, tr}, {tr, br}, {br, bl}, {bl, tl}};
     case 1: return {{{0.55f, 1}, {0.55f, 0}}, {{0.2f, 0.78f}, {0.55f, 1}}};
     case 2: return {{tl, tr}, {tr, mr}, {mr, ml}, {ml, bl}, {bl, br}};
-    case 3: return {{tl, tr}, {tr, br}, {br, bl}, {ml, mr}};
+    case 3: return {{tl, tr}, {tr, br}, {br, bl}, {{0.3f, 0.5f}, mr}};
     case 4: return {{tl, ml}, {ml, mr}, {tr, br}};
     case 5: return {{tr, tl}, {tl, ml}, {ml, mr}, {mr, br}, {br, bl}};
     case 6: return {{tr, tl}, {tl, bl}, {bl, br}, {br, mr}, {mr, ml}};

@@ -175,7 +175,7 @@ void card52::update() {
   time = 0;
   can_move = false;
   if (Win1P || Win2P) {
-    if (!menu->active_self()) show_result();
+    if (menu && !menu->active_self()) show_result();
   } else {
     stall_tick();
   }
