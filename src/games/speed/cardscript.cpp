@@ -28,7 +28,6 @@ card52* cardscript::table() const {
 void cardscript::start() {
   if (Object* child = object().find_child("SVG Image")) sort = child->get_component<Canvas>();
   txtComponent = object().get_component<Text>();
-  rectTransform = object().get_component<RectTransform>();
   startPos = transform().local_position().xy();
 }
 

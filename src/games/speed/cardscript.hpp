@@ -23,7 +23,6 @@ class cardscript : public platform::Component, public platform::DragHandler, pub
   COMPONENT_CLASS(cardscript)
  public:
   platform::Vec2 startPos;  // home, in the parent's space
-  platform::RectTransform* rectTransform = nullptr;
   // The rectangle in whose space the pointer is read (the table canvas).
   platform::RectTransform* CanvasRect = nullptr;
   int NowNum = kEmpty;
