@@ -11,7 +11,9 @@ Object::Object(Scene& scene, std::string name, uint64_t id)
     : scene_(scene), name_(std::move(name)), id_(id), transform_(*this) {}
 
 Object::~Object() {
-  components_.clear();
+  // One at a time from the back, so a component going away never meets a sibling
+  // that has gone already (a collider asks for its body as it leaves).
+  while (!components_.empty()) components_.pop_back();
   transform_.detach_for_destroy();
 }
 

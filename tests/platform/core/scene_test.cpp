@@ -212,3 +212,40 @@ TEST_F(Scenes, FindsSeeActiveObjectsInCreationOrderFindChildSeesHidden) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+// Asks for its sibling as it goes, as a collider asks for its body.
+class Leaver : public Component {
+  COMPONENT_CLASS(Leaver)
+ public:
+  explicit Leaver(Lines& log) : log_(log) {}
+  ~Leaver() override { log_.push_back(object().get_component<Host>() ? "sibling there" : "sibling gone"); }
+
+ private:
+  Lines& log_;
+};
+
+TEST_F(CoreTest, AComponentGoingAwayMeetsOnlyLiveSiblings) {
+  SceneBuilder build = [&](Scene& s) {
+    Object& o = s.create("o");
+    o.add_component<Host>();
+    o.add_component<Leaver>(log);
+  };
+  // Destroyed in a frame: the sibling is on its way out too and no longer found.
+  load(build);
+  scene().destroy(*scene().find("o"));
+  frames(1);
+  EXPECT_EQ(log, (Lines{"sibling gone"}));
+  // Torn down with its engine: the sibling is still whole.
+  log.clear();
+  {
+    Engine inner;
+    ASSERT_TRUE(inner.load_scene_now(add_scene(build)));
+  }
+  EXPECT_EQ(log, (Lines{"sibling there"}));
+}
+
+}  // namespace
+}  // namespace platform::testing
