@@ -55,14 +55,22 @@ Routine ADMOB::ADLORD() {
 void ADMOB::InterstitialStart() {
   PlayingInterstitialVideo = true;
   // Nothing to show (not loaded, not looked up yet): the launch must not wait on the flag.
-  if (!interstitialAd || !interstitialAd->show_if_loaded()) PlayingInterstitialVideo = false;
+  if (!show_or_load(interstitialAd)) PlayingInterstitialVideo = false;
 }
 
 void ADMOB::RewardStart() {
   if (!online()) return;
-  bool shown = rewardAd && rewardAd->show_if_loaded();
+  bool shown = show_or_load(rewardAd);
   AdMobPlay = false;
   PlayingVideo = shown;
+}
+
+bool ADMOB::show_or_load(FirstNetworkAd* ad) {
+  if (!ad) return false;
+  if (ad->show_if_loaded()) return true;
+  // A loaded ad can lapse without an event; without a new load it would never show again.
+  ad->load();
+  return false;
 }
 
 void ADMOB::ReLoadADS() {

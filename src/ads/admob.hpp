@@ -59,6 +59,8 @@ class ADMOB : public platform::Component {
   // After a failed load: another one, after a wait that doubles up to a minute.
   platform::Routine reload_after_failure(platform::FirstNetworkAd*& ad, const char* name, const bool& failed,
                                          double& retry_delay);
+  // Shows a loaded ad; otherwise asks for a load (one in flight is joined) and returns false.
+  static bool show_or_load(platform::FirstNetworkAd* ad);
   void look_up_ads();
   static bool online();
 
