@@ -18,7 +18,7 @@ using Words = std::vector<std::string>;
 
 // frames, seconds, scene, until, expect, print.
 void add_flow_commands(CommandTable& table);
-// tap, down, up, drag, key.
+// tap, down, up, drag, move, release, key.
 void add_input_commands(CommandTable& table);
 // online, platform, pref.
 void add_service_commands(CommandTable& table);

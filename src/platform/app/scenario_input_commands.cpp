@@ -1,4 +1,5 @@
-// tap, down, up, drag and key: pointers at the centre of an object, and keys.
+// tap, down, up, drag, move, release and key: pointers at the centre of an
+// object or moved from where they are, and keys.
 
 #include "platform/app/scenario_commands.hpp"
 #include "platform/core/engine.hpp"
@@ -73,6 +74,36 @@ void cmd_drag(ScenarioRunner& r, const Words& w) {
   r.frame();
 }
 
+// The pointer's position as dispatched so far; it must be down.
+Vec2 held_pointer(ScenarioRunner& r, int id) {
+  EventSystem& e = events(r);
+  auto at = e.pointer_position(id);
+  if (!e.is_pointer_down(id) || !at) ScenarioRunner::fail("pointer " + std::to_string(id) + " down", "it is up");
+  return *at;
+}
+
+// Moves a held pointer by DX,DY (over FRAMES frames), so several pointers can drag at once.
+void cmd_move(ScenarioRunner& r, const Words& w) {
+  if (w.size() < 4 || w.size() > 5) ScenarioRunner::malformed("expected: move ID DX DY [FRAMES]");
+  int id = ScenarioRunner::whole_number(w[1]);
+  Vec2 by{static_cast<float>(ScenarioRunner::number(w[2])), static_cast<float>(ScenarioRunner::number(w[3]))};
+  int steps = w.size() == 5 ? ScenarioRunner::whole_number(w[4]) : 1;
+  if (steps < 1) ScenarioRunner::malformed("a move takes at least one frame");
+  Vec2 from = held_pointer(r, id);
+  for (int i = 1; i <= steps; ++i) {
+    events(r).pointer_move(id, from + by * (static_cast<float>(i) / steps));
+    r.frame();
+  }
+}
+
+// Releases a held pointer where it is.
+void cmd_release(ScenarioRunner& r, const Words& w) {
+  if (w.size() != 2) ScenarioRunner::malformed("expected: release ID");
+  int id = ScenarioRunner::whole_number(w[1]);
+  events(r).pointer_up(id, held_pointer(r, id));
+  r.frame();
+}
+
 void cmd_key(ScenarioRunner& r, const Words& w) {
   auto key = w.size() == 3 ? key_from_name(w[1]) : std::nullopt;
   if (!key || (w[2] != "down" && w[2] != "up")) ScenarioRunner::malformed("expected: key NAME down|up");
@@ -88,6 +119,8 @@ void add_input_commands(CommandTable& t) {
   t["down"] = cmd_down;
   t["up"] = cmd_up;
   t["drag"] = cmd_drag;
+  t["move"] = cmd_move;
+  t["release"] = cmd_release;
   t["key"] = cmd_key;
 }
 

@@ -107,6 +107,15 @@ TEST_F(RunnerCommands, DragMovesByScreenPixelsThenReleases) {
   EXPECT_EQ(play("drag left 120 -40 6\nexpect label text \"down 0,up 0,dragged 120 -40\""), 0) << out_.str();
 }
 
+TEST_F(RunnerCommands, TwoHeldPointersDragAtOnce) {
+  EXPECT_EQ(play("down left 1\ndown right 2\nmove 1 100 0 4\nmove 2 -50 30\nrelease 2\nrelease 1\n"
+                 "expect label text \"down 1,down 2,up 2,dragged -50 30,up 1,dragged 100 0\""),
+            0)
+      << out_.str();
+  EXPECT_EQ(play("move 3 10 10"), 1);
+  EXPECT_NE(out_.str().find("expected: pointer 3 down"), std::string::npos) << out_.str();
+}
+
 TEST_F(RunnerCommands, KeysAreHeldUntilReleased) {
   EXPECT_EQ(play("key SPACE down\nframes 2\nkey space up\nframes 2\nexpect label text \"space,space,space,space\""), 0)
       << out_.str();
