@@ -60,6 +60,7 @@ void BaseballPlayer::set_label(const char* name, const std::string& text) const 
 void BaseballPlayer::banner(const char* name, const std::string& text, bool and_out) const {
   Object* o = canvs ? canvs->find_child(name) : nullptr;
   if (!o) return;
+  o->set_active(true);
   if (Text* t = o->get_component<Text>()) t->text = text;
   if (auto* slide = o->get_component<UiAnimation>()) {
     slide->move_in(true);

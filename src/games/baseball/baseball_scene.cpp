@@ -46,7 +46,7 @@ using namespace field;
 namespace {
 
 constexpr Vec3 kHome{250, 0, 0};
-constexpr float kFence = 195;
+constexpr float kFence = 215;
 constexpr float kFoulAngle = 28;
 constexpr Color kGrass{0.26f, 0.58f, 0.25f, 1};
 constexpr Color kHole{0.08f, 0.07f, 0.06f, 1};
@@ -213,6 +213,8 @@ Text& banner(Object& parent, const char* name, Vec2 at, Vec2 size, int font, Col
   auto& slide = shell::add_slide(t.object(), UiPreset::scale, true);
   slide.move_out_motion = {UiPreset::scale, 0.3f, 0.6f, Ease::in};
   slide.scale_out_enabled = true;
+  // Hidden until its first banner.
+  t.object().set_active(false);
   return t;
 }
 

@@ -204,6 +204,8 @@ Routine menuball3D::TextMove(Object* A, Object* B, bool C, Text* D, Text* E, std
     set_hits(joy1, false);
     set_hits(joy2, false);
   };
+  for (Object* o : {A, B})
+    if (o) o->set_active(true);
   slide(A, true, C);
   slide(B, true, C);
   if (D) D->text = F;

@@ -1,0 +1,83 @@
+#include "games/baseball/baseball_fixture.hpp"
+
+#include "games/baseball/baseball_player.hpp"
+#include "games/baseball/hi_score.hpp"
+#include "games/baseball/public_hensuu.hpp"
+#include "games/baseball/rules.hpp"
+#include "platform/app/options.hpp"
+#include "platform/app/runtime.hpp"
+#include "platform/core/object.hpp"
+#include "platform/physics3d/rigidbody.hpp"
+#include "shell/langini.hpp"
+#include "platform/ui/text.hpp"
+#include "shell/variable.hpp"
+
+namespace games::baseball::testing {
+
+using namespace platform;
+using shell::variable;
+
+BaseballTest::BaseballTest() {
+  folder_ = std::filesystem::temp_directory_path() /
+            ("baseball-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+  variable::VSCOM = variable::TIMESTOP = variable::tutorialOn = false;
+  variable::CouseNo = 0;
+  shell::Langini::Lang = 0;
+  HIscore::HOMERUN = HIscore::HIT = HIscore::SANSIN = 0;
+}
+
+BaseballTest::~BaseballTest() {
+  engine_.reset();
+  std::filesystem::remove_all(folder_);
+}
+
+void BaseballTest::load(const std::string& scene) {
+  // A fresh engine each time, so that the physics steps fall on the same frames.
+  engine_.reset();
+  engine_ = std::make_unique<Engine>(1);
+  AppOptions options;
+  options.headless = true;
+  options.prefs_path = (folder_ / "prefs.json").string();
+  install_platform_modules(*engine_, options);
+  ASSERT_TRUE(engine_->load_scene_now(scene));
+  frames(1);
+}
+
+void BaseballTest::frames(int n) {
+  for (int i = 0; i < n; ++i) engine_->frame(1.0 / engine_->time().target_frame_rate);
+}
+
+Object& BaseballTest::find(const std::string& name) {
+  Object* o = engine_->scene().find_any(name);
+  if (!o) throw std::runtime_error("no object " + name);
+  return *o;
+}
+
+std::optional<BaseballTest::Contact> BaseballTest::pitch_and_swing(int type, int swing_delay, int swing_side) {
+  variable::GameStart = phase::play1_holds;
+  variable::GamePoint = new_game_counters(6);
+  auto* pitcher = find("play1").get_component<BaseballPlayer>();
+  auto* batter = find("play2").get_component<BaseballPlayer>();
+  auto* clock = find("players").get_component<publicHensuu>();
+  auto* ball = find("Sphere").get_component<Rigidbody>();
+  Transform& pivot = find("play2").transform().find("roteto")->object().transform();
+  pitcher->throwball(type);
+  int side = swing_side ? swing_side : pitch_of(type)->side;
+  std::optional<Contact> contact;
+  for (int frame = 0; frame < 360 && variable::GameStart != phase::play1_play_over; ++frame) {
+    if (frame == swing_delay) batter->swing(side == 2 ? 0.07f : -0.07f);
+    float angle = pivot.euler_angles().y;
+    int timing = clock->timing;
+    Vec3 before = ball->velocity();
+    frames(1);
+    if (!contact && before.x > 0 && clock->timing == 0 && timing > 0)
+      contact = Contact{angle, timing + 1, ball->velocity()};
+  }
+  return contact;
+}
+
+std::string BaseballTest::verdict() { return find("Panel1").find_child("Text1")->get_component<Text>()->text; }
+
+}  // namespace games::baseball::testing
