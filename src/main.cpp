@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/headless_backend.hpp"
 #include "platform/app/options.hpp"
 #include "platform/app/runtime.hpp"
+#include "platform/app/scenario_backend.hpp"
 #include "platform/app/window_backend.hpp"
 #include "platform/core/engine.hpp"
 
@@ -24,7 +24,5 @@ int main(int argc, char** argv) {
   }
   Engine engine(options.seed);
   install_platform_modules(engine, options);
-  if (options.headless) return run_headless(engine, options, std::cout);
-  if (!engine.load_scene_now(options.scene)) return 2;
-  return run_window(engine, options);
+  return options.headless ? run_scenario(engine, options, std::cout) : run_window(engine, options);
 }

@@ -24,7 +24,7 @@ bool parse_size(const std::string& s, int& w, int& h) {
 
 const char* usage_text() {
   return "usage: app [--scene NAME] [--prefs FILE] [--seed N] [--window WxH] [--fullscreen] [--offline]\n"
-         "           [--platform android|desktop] [--headless --script FILE] [--screenshot FILE --frames N]\n"
+         "           [--platform android|desktop] [[--headless] --script FILE] [--screenshot FILE --frames N]\n"
          "           [--ad-load-seconds S] [--ad-fill F] [--ad-outcome O] [--ad-video-seconds N]\n"
          "           [--ad-game-id ID] [--help]\n"
          "  --scene NAME        scene to open (default mainMenu)\n"
@@ -35,7 +35,7 @@ const char* usage_text() {
          "  --offline           play as if the network were unreachable\n"
          "  --platform P        the platform the games see: android or desktop\n"
          "  --headless          no window: a virtual clock runs the scenario of --script\n"
-         "  --script FILE       scenario script for --headless\n"
+         "  --script FILE       play a scenario script (in the window unless --headless)\n"
          "  --screenshot FILE   write a PNG of the window after --frames N frames, then exit\n"
          "  --ad-load-seconds S        how long an ad takes to load (default 1)\n"
          "  --ad-fill ready|unready|fail   how ad loads are answered (default ready)\n"
@@ -131,8 +131,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
   }
   if (o.headless && !o.script) r.error = "--headless needs --script FILE";
-  else if (o.script && !o.headless) r.error = "--script needs --headless";
   else if (o.screenshot && o.headless) r.error = "--screenshot draws a window; it does not go with --headless";
+  else if (o.script && o.screenshot) r.error = "--screenshot does not go with --script (use the script's screenshot lines)";
   else if (o.screenshot && o.frames == 0) o.frames = 1;
   return r;
 }

@@ -64,6 +64,15 @@ void cmd_scene(ScenarioRunner& r, const Words& w) {
   r.frame();
 }
 
+void cmd_screenshot(ScenarioRunner& r, const Words& w) {
+  need(w, 2, 2, "screenshot FILE");
+  if (!r.screenshot) {
+    r.out() << "screenshot " << w[1] << ": no window in a headless run; skipped\n";
+    return;
+  }
+  if (!r.screenshot(w[1])) ScenarioRunner::fail("a screenshot written to " + w[1], "it could not be written");
+}
+
 void cmd_until(ScenarioRunner& r, const Words& w) {
   need(w, 2, 4, "until NAME [active|inactive] [S]");
   bool want_active = true;
@@ -160,6 +169,7 @@ void add_flow_commands(CommandTable& t) {
   t["until"] = cmd_until;
   t["expect"] = cmd_expect;
   t["print"] = cmd_print;
+  t["screenshot"] = cmd_screenshot;
 }
 
 const ScenarioRunner::Command* find_builtin_command(const std::string& word) {

@@ -16,9 +16,9 @@ const ScenarioRunner::Command* find_builtin_command(const std::string& word);
 
 using Words = std::vector<std::string>;
 
-// frames, seconds, scene, until, expect, print.
+// frames, seconds, scene, until, expect, print, screenshot.
 void add_flow_commands(CommandTable& table);
-// tap, down, up, drag, move, release, key.
+// tap, down, up, drag, move, release, type, key.
 void add_input_commands(CommandTable& table);
 // online, platform, pref.
 void add_service_commands(CommandTable& table);

@@ -1,5 +1,5 @@
-// tap, down, up, drag, move, release and key: pointers at the centre of an
-// object or moved from where they are, and keys.
+// tap, down, up, drag, move, release, type and key: pointers at the centre of
+// an object or moved from where they are, text into input fields, and keys.
 
 #include "platform/app/scenario_commands.hpp"
 #include "platform/core/engine.hpp"
@@ -104,6 +104,17 @@ void cmd_release(ScenarioRunner& r, const Words& w) {
   r.frame();
 }
 
+// Types into an input field as a player would: focus, the text, then one frame.
+void cmd_type(ScenarioRunner& r, const Words& w) {
+  if (w.size() != 3) ScenarioRunner::malformed("expected: type NAME \"text\"");
+  auto* field = r.object(w[1]).get_component<InputField>();
+  if (!field) ScenarioRunner::fail("an input field on " + w[1], "none");
+  field->activate();
+  if (!field->focused()) ScenarioRunner::fail(w[1] + " taking typing", "a field that is off or not interactable");
+  field->insert_text(w[2]);
+  r.frame();
+}
+
 void cmd_key(ScenarioRunner& r, const Words& w) {
   auto key = w.size() == 3 ? key_from_name(w[1]) : std::nullopt;
   if (!key || (w[2] != "down" && w[2] != "up")) ScenarioRunner::malformed("expected: key NAME down|up");
@@ -121,6 +132,7 @@ void add_input_commands(CommandTable& t) {
   t["drag"] = cmd_drag;
   t["move"] = cmd_move;
   t["release"] = cmd_release;
+  t["type"] = cmd_type;
   t["key"] = cmd_key;
 }
 

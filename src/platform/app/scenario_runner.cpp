@@ -61,6 +61,7 @@ void ScenarioRunner::frame() {
   if (engine_.quit_requested()) return;
   int fps = engine_.time().target_frame_rate > 0 ? engine_.time().target_frame_rate : 60;
   engine_.frame(1.0 / fps);
+  if (after_frame) after_frame();
 }
 
 void ScenarioRunner::frames(int count) {

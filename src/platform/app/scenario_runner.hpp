@@ -26,6 +26,11 @@ class ScenarioRunner {
 
   ScenarioRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
 
+  // A windowed run shows each frame and can write what it shows to a PNG; a
+  // headless run has neither, and "screenshot" lines are skipped.
+  std::function<void()> after_frame;
+  std::function<bool(const std::string& file)> screenshot;
+
   // 0 when every line passed, 1 on a failed expectation, 2 on a malformed line.
   int run(std::string_view script, const std::string& source_name);
 

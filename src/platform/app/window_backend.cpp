@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include "platform/app/options.hpp"
+#include "platform/app/scenario_backend.hpp"
+#include "platform/app/scenario_runner.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -134,6 +137,26 @@ class WindowLoop {
   bool background_ = false;
 };
 
+// A scenario in a window: the virtual clock as headless, each frame shown, and
+// "screenshot FILE" writing what the window shows.
+int play_scenario(Engine& engine, GlWindow& window, const AppOptions& options) {
+  engine.screen().width = std::max(1, window.drawable_width());
+  engine.screen().height = std::max(1, window.drawable_height());
+  return run_scenario(engine, options, std::cout, [&](ScenarioRunner& runner) {
+    runner.after_frame = [&] {
+      SDL_PumpEvents();
+      window.swap();
+    };
+    runner.screenshot = [&](const std::string& file) {
+      // The frame was swapped away: draw the scene as it stands once more.
+      engine.module<Renderer>()->render_phase();
+      bool ok = write_png(file, window.read_pixels());
+      if (ok) log_info("screenshot written to ", file);
+      return ok;
+    };
+  });
+}
+
 }  // namespace
 
 int run_window(Engine& engine, const AppOptions& options) {
@@ -144,6 +167,8 @@ int run_window(Engine& engine, const AppOptions& options) {
   if (!window) return 1;
   if (!engine.module<Keyboard>()) engine.add_module<Keyboard>();
   engine.add_module<Renderer>();
+  if (options.script) return play_scenario(engine, *window, options);
+  if (!engine.load_scene_now(options.scene)) return 2;
   return WindowLoop(engine, *window, options).run();
 }
 

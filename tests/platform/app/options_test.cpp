@@ -48,7 +48,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--window", "10x10"}, "--window needs WIDTHxHEIGHT"},
       {{"--platform", "ios"}, "--platform is android or desktop"},
       {{"--headless"}, "--headless needs --script FILE"},
-      {{"--script", "a.scn"}, "--script needs --headless"},
+      {{"--script", "a.scn", "--screenshot", "b.png"}, "--screenshot does not go with --script"},
       {{"--frames", "0"}, "--frames needs a count"},
       {{"--headless", "--script", "a", "--screenshot", "b.png"}, "does not go with --headless"},
       {{"--ad-load-seconds", "-1"}, "--ad-load-seconds needs seconds"},

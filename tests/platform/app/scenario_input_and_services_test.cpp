@@ -16,6 +16,7 @@
 #include "platform/services/preferences.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/input_field.hpp"
 #include "platform/ui/pointer_events.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
@@ -64,6 +65,12 @@ void build_pads(Scene& scene) {
     pad.add_component<Image>();
     pad.add_component<recorder>().label = &label;
   }
+  Object& field = element(canvas, "name", {0, -600});
+  field.add_component<Image>();
+  field.add_component<InputField>().character_limit = 4;
+  Object& locked = element(canvas, "locked", {0, -800});
+  locked.add_component<Image>();
+  locked.add_component<InputField>().interactable = false;
 }
 REGISTER_SCENE("runnerPads", build_pads);
 
@@ -114,6 +121,19 @@ TEST_F(RunnerCommands, TwoHeldPointersDragAtOnce) {
       << out_.str();
   EXPECT_EQ(play("move 3 10 10"), 1);
   EXPECT_NE(out_.str().find("expected: pointer 3 down"), std::string::npos) << out_.str();
+}
+
+TEST_F(RunnerCommands, TypingGoesIntoAFieldAsAPlayerWouldType) {
+  EXPECT_EQ(play("type name \"さくら\"\ntype name \"ab\"\nexpect name text \"さくらa\""), 0) << out_.str();
+  EXPECT_EQ(play("type locked \"x\""), 1);
+  EXPECT_NE(out_.str().find("found:    a field that is off or not interactable"), std::string::npos) << out_.str();
+  EXPECT_EQ(play("type label \"x\""), 1);
+}
+
+TEST_F(RunnerCommands, ScreenshotsAreSkippedWithoutAWindow) {
+  EXPECT_EQ(play("screenshot /tmp/never.png\nframes 1"), 0);
+  EXPECT_NE(out_.str().find("screenshot /tmp/never.png: no window in a headless run; skipped"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("/tmp/never.png"));
 }
 
 TEST_F(RunnerCommands, KeysAreHeldUntilReleased) {

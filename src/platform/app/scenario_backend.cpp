@@ -1,4 +1,4 @@
-#include "platform/app/headless_backend.hpp"
+#include "platform/app/scenario_backend.hpp"
 
 #include <fstream>
 #include <sstream>
@@ -9,7 +9,8 @@
 
 namespace platform {
 
-int run_headless(Engine& engine, const AppOptions& options, std::ostream& out) {
+int run_scenario(Engine& engine, const AppOptions& options, std::ostream& out,
+                 const std::function<void(ScenarioRunner&)>& set_up) {
   std::ifstream file(*options.script, std::ios::binary);
   if (!file) {
     out << "cannot read the script " << *options.script << "\n";
@@ -19,6 +20,7 @@ int run_headless(Engine& engine, const AppOptions& options, std::ostream& out) {
   text << file.rdbuf();
   if (!engine.load_scene_now(options.scene)) return 2;
   ScenarioRunner runner(engine, out);
+  if (set_up) set_up(runner);
   return runner.run(text.str(), *options.script);
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// Plays the scenario of options.script on the virtual clock: headless, or in a
+// window that shows each frame (the window backend sets the runner's hooks).
+
+#include <functional>
+#include <ostream>
+
+namespace platform {
+
+class Engine;
+class ScenarioRunner;
+struct AppOptions;
+
+// Loads options.scene, then runs the script. Returns the process exit status:
+// 0 passed, 1 a failed expectation, 2 an unreadable or malformed script or an
+// unknown scene.
+int run_scenario(Engine& engine, const AppOptions& options, std::ostream& out,
+                 const std::function<void(ScenarioRunner&)>& set_up = {});
+
+}  // namespace platform
