@@ -117,6 +117,17 @@ void card52::open_piles() {
   show(*tranp[kPileB], Num2[kHandSize]);
 }
 
+// Three beeps a second apart under the glyphs "lll", "ll", "l", then no glyph.
+Routine card52::count_down() {
+  if (aud) aud->clip = audclip[0];
+  for (const char* glyphs : {"lll", "ll", "l"}) {
+    beep();
+    t1->text = glyphs;
+    co_await wait_seconds(1);
+  }
+  t1->text = "";
+}
+
 Routine card52::coroutinUpdate() {
   if (StartSw) {
     if (aud) aud->clip = audclip[0];
@@ -127,13 +138,7 @@ Routine card52::coroutinUpdate() {
     StartSw = false;
   }
   co_await wait_seconds(1);
-  if (aud) aud->clip = audclip[0];
-  for (const char* glyphs : {"lll", "ll", "l"}) {
-    beep();
-    t1->text = glyphs;
-    co_await wait_seconds(1);
-  }
-  t1->text = "";
+  co_await count_down();
   startOneTime = false;
   open_piles();
 }
@@ -154,13 +159,7 @@ Routine card52::coroutinUpdate2() {
     show(*tranp[pile], kEmpty);
     tranp[pile]->set_active(true);
   }
-  if (aud) aud->clip = audclip[0];
-  for (const char* glyphs : {"lll", "ll", "l"}) {
-    beep();
-    t1->text = glyphs;
-    co_await wait_seconds(1);
-  }
-  t1->text = "";
+  co_await count_down();
   open_piles();
   startOneTime = false;
 }

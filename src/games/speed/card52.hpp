@@ -75,6 +75,7 @@ class card52 : public platform::Component {
  private:
   void deal();
   void beep();
+  platform::Routine count_down();
   void open_piles();
   void show_result();
   void stall_tick();
