@@ -1,1 +1,0 @@
-// Keeps the games object library non-empty before any game exists.
