@@ -128,6 +128,21 @@ TEST_F(CanvasRender, MissingGlyphIsReportedAndNotDrawnAsABox) {
   EXPECT_EQ(ink(0, 0, width(), height(), {0, 0, 0}), 0);
 }
 
+TEST_F(CanvasRender, ZeroWidthSpacesDrawNothingAndAreNoMissingGlyph) {
+  Text& label = element<Text>("label", {0, 0}, {300, 60});
+  label.text = "Speed \u200B\u200Bis";
+  label.font_size = 40;
+  label.color = {1, 1, 1, 1};
+  std::vector<std::string> warnings;
+  LogSink old = set_log_sink([&](LogLevel level, std::string_view s) {
+    if (level == LogLevel::warning) warnings.emplace_back(s);
+  });
+  render();
+  set_log_sink(old);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  EXPECT_GT(ink(0, 0, width(), height(), {0, 0, 0}), 0);
+}
+
 TEST_F(CanvasRender, WrappedAndBestFitTextStaysInItsRectangle) {
   float w = 120, h = 80;
   Text& label = element<Text>("label", {0, 0}, {w, h});

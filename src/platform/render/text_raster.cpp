@@ -128,6 +128,12 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& text, int pixel
   return out;
 }
 
+namespace {
+
+bool is_zero_width(char32_t c) { return (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF; }
+
+}  // namespace
+
 bool TextRasterizer::fits(const Layout& l, const TextRequest& r) const {
   if (static_cast<float>(l.lines.size() * l.line_skip) > r.box_height + 0.5f) return false;
   return std::all_of(l.widths.begin(), l.widths.end(), [&](int w) { return w <= r.box_width + 0.5f; });
@@ -136,9 +142,11 @@ bool TextRasterizer::fits(const Layout& l, const TextRequest& r) const {
 TextBitmap TextRasterizer::rasterize(const TextRequest& r) {
   TextBitmap out;
   if (!file_ || r.text.empty() || !font(r.pixel_size)) return out;
-  // Characters the font lacks are left out and reported, not drawn as boxes.
+  // Characters the font lacks are left out and reported, not drawn as boxes;
+  // zero-width ones draw nothing anyway and are left out silently.
   std::u32string kept;
   for (char32_t c : utf8_decode(r.text)) {
+    if (is_zero_width(c)) continue;
     if (c == U'\n' || TTF_GlyphIsProvided32(font(r.pixel_size), c))
       kept += c;
     else if (std::find(out.missing.begin(), out.missing.end(), c) == out.missing.end())
