@@ -15,11 +15,7 @@ namespace {
 
 constexpr int kDefaultDragFrames = 10;
 
-EventSystem& events(ScenarioRunner& r) {
-  EventSystem* e = r.engine().module<EventSystem>();
-  if (!e) ScenarioRunner::malformed("this run has no event system");
-  return *e;
-}
+EventSystem& events(ScenarioRunner& r) { return r.module<EventSystem>("event system"); }
 
 // A UI element's centre, or where the main camera sees a scene object.
 Vec2 screen_point(ScenarioRunner& r, const std::string& name) {
@@ -118,9 +114,7 @@ void cmd_type(ScenarioRunner& r, const Words& w) {
 void cmd_key(ScenarioRunner& r, const Words& w) {
   auto key = w.size() == 3 ? key_from_name(w[1]) : std::nullopt;
   if (!key || (w[2] != "down" && w[2] != "up")) ScenarioRunner::malformed("expected: key NAME down|up");
-  Keyboard* k = r.engine().module<Keyboard>();
-  if (!k) ScenarioRunner::malformed("this run has no keyboard");
-  k->set(*key, w[2] == "down");
+  r.module<Keyboard>("keyboard").set(*key, w[2] == "down");
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/app/script_parser.hpp"
+#include "platform/core/engine.hpp"
 
 namespace platform {
 
-class Engine;
 class Object;
 
 class ScenarioRunner {
@@ -46,6 +46,13 @@ class ScenarioRunner {
 
   // The object NAME names, or a failure.
   Object& object(const std::string& name, bool include_hidden = false);
+  // The engine's module of a type, or a malformed line naming what is missing.
+  template <class T>
+  T& module(const char* what) {
+    T* m = engine_.module<T>();
+    if (!m) malformed(std::string("this run has no ") + what);
+    return *m;
+  }
 
   // A failed expectation.
   [[noreturn]] static void fail(const std::string& expected, const std::string& found);

@@ -9,26 +9,19 @@
 namespace platform {
 namespace {
 
-template <class T>
-T& service(ScenarioRunner& r, const char* name) {
-  T* m = r.engine().module<T>();
-  if (!m) ScenarioRunner::malformed(std::string("this run has no ") + name + " service");
-  return *m;
-}
-
 void cmd_online(ScenarioRunner& r, const Words& w) {
   if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) ScenarioRunner::malformed("expected: online on|off");
-  service<Network>(r, "network").set_override(w[1] == "on");
+  r.module<Network>("network service").set_override(w[1] == "on");
 }
 
 void cmd_platform(ScenarioRunner& r, const Words& w) {
   auto p = w.size() == 2 ? parse_platform(w[1]) : std::nullopt;
   if (!p) ScenarioRunner::malformed("expected: platform android|desktop");
-  service<PlatformInfo>(r, "platform").set_platform(*p);
+  r.module<PlatformInfo>("platform service").set_platform(*p);
 }
 
 void cmd_pref(ScenarioRunner& r, const Words& w) {
-  Preferences& p = service<Preferences>(r, "preferences");
+  Preferences& p = r.module<Preferences>("preferences service");
   if (w.size() == 5 && w[1] == "set") {
     auto type = parse_type_name(w[3]);
     if (!type) ScenarioRunner::malformed("a preference type is int, float or string, not \"" + w[3] + "\"");
@@ -55,14 +48,14 @@ void add_service_commands(CommandTable& t) {
 bool expect_service_value(ScenarioRunner& r, const Words& w) {
   if (w[1] == "pref") {
     if (w.size() != 4) ScenarioRunner::malformed("expected: expect pref KEY VALUE");
-    auto text = service<Preferences>(r, "preferences").text_of(w[2]);
+    auto text = r.module<Preferences>("preferences service").text_of(w[2]);
     if (!text) ScenarioRunner::fail(w[2] + " = " + w[3], w[2] + " absent");
     if (*text != w[3]) ScenarioRunner::fail(w[2] + " = " + w[3], w[2] + " = " + *text);
     return true;
   }
   if (w[1] == "absent") {
     if (w.size() != 3) ScenarioRunner::malformed("expected: expect absent KEY");
-    auto text = service<Preferences>(r, "preferences").text_of(w[2]);
+    auto text = r.module<Preferences>("preferences service").text_of(w[2]);
     if (text) ScenarioRunner::fail(w[2] + " absent", w[2] + " = " + *text);
     return true;
   }
@@ -71,7 +64,7 @@ bool expect_service_value(ScenarioRunner& r, const Words& w) {
 
 bool print_service_values(ScenarioRunner& r, const Words& w) {
   if (w[1] != "prefs") return false;
-  for (auto& e : service<Preferences>(r, "preferences").entries())
+  for (auto& e : r.module<Preferences>("preferences service").entries())
     r.out() << e.key << " (" << type_name(e.type) << ") = " << e.text << "\n";
   return true;
 }
