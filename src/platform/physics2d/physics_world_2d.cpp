@@ -40,6 +40,15 @@ Outline2D in_frame(Outline2D o, Pose2D collider, Pose2D body) {
   return o;
 }
 
+// Box2D aborts on a polygon with no area, which a shape scaled to nothing has.
+bool has_area(const std::vector<b2Vec2>& points) {
+  for (size_t i = 1; i + 1 < points.size(); ++i)
+    for (size_t j = i + 1; j < points.size(); ++j)
+      if (std::fabs(b2Cross(points[i] - points[0], points[j] - points[0])) > b2_linearSlop * b2_linearSlop)
+        return true;
+  return false;
+}
+
 void add_fixtures(b2Body& body, Collider2D& c, const Outline2D& o, std::vector<b2Fixture*>& out) {
   b2FixtureDef def;
   def.density = 1;
@@ -60,6 +69,8 @@ void add_fixtures(b2Body& body, Collider2D& c, const Outline2D& o, std::vector<b
   }
   std::vector<b2Vec2> points;
   for (size_t i = 0; i < o.points.size() && i < b2_maxPolygonVertices; ++i) points.push_back(to_b2(o.points[i]));
+  // A shape that has no area yet (popping in from scale 0) just waits for its size.
+  if (!has_area(points)) return;
   b2PolygonShape polygon;
   polygon.Set(points.data(), static_cast<int32>(points.size()));
   def.shape = &polygon;

@@ -99,6 +99,25 @@ TEST(Physics2D, SeparatedLayersPassThroughOthersCollide) {
   EXPECT_EQ(log.count("hit through"), 0);
 }
 
+// A shape with no area (a box popping in from scale 0, a flat polygon) touches nothing:
+// it never turns into some other shape that catches what falls on it.
+TEST(Physics2D, ShapesWithNoAreaTouchNothing) {
+  struct Case { const char* name; Vec3 scale; std::vector<Vec2> points; };
+  for (const Case& c : {Case{"box scaled to nothing", {0, 0, 1}, {}},
+                        Case{"flat polygon", {1, 1, 1}, {{-1, 0}, {0, 0}, {1, 0}}}}) {
+    Physics2D p;
+    Object& floor = p.make("floor", {0, 0});
+    floor.transform().set_local_scale(c.scale);
+    if (c.points.empty())
+      floor.add_component<BoxCollider2D>().set_size({4, 4});
+    else
+      floor.add_component<PolygonCollider2D>().set_points(c.points);
+    Rigidbody2D& b = p.disc("disc", {0, 2});
+    p.steps(60);
+    EXPECT_LT(b.transform().position().y, -1) << c.name;
+  }
+}
+
 // A card-sized UI element dragged across a pile, in canvas units, with or without a
 // kinematic body on the card; the pile has no body at all.
 TEST(Physics2D, DraggedCardEntersAndLeavesAPile) {
