@@ -2,6 +2,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/services/file_io.hpp"
+#include "platform/services/json_text.hpp"
 #include "platform/services/module_lookup.hpp"
 #include "platform/services/pref_value.hpp"
 
@@ -15,12 +16,12 @@ std::filesystem::path Analytics::file_beside(const std::filesystem::path& prefer
 
 void Analytics::custom_event(std::string_view name, nlohmann::json values) {
   if (!values.is_object()) {
-    log_warning("analytics event \"", name, "\" needs a dictionary of values, not ", values.dump());
+    log_warning("analytics event \"", name, "\" needs a dictionary of values, not ", json_text(values));
     values = nlohmann::json::object();
   }
   AnalyticsEvent event{valid_utf8(name), std::move(values)};
   nlohmann::json line = {{"event", event.name}, {"values", event.values}};
-  FileResult written = append_to_file(file_, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  FileResult written = append_to_file(file_, json_text(line) + "\n");
   if (!written.ok && !write_failure_reported_) {
     log_error("analytics events are not being recorded: ", written.error);
     write_failure_reported_ = true;

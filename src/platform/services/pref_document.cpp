@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/services/json_text.hpp"
+
 namespace platform {
 namespace {
 
@@ -36,14 +38,13 @@ std::optional<PrefValue> decode_value(const json& entry) {
 
 std::string encode_preferences(const PrefMap& values) {
   // One key a line, so the file reads (and diffs) well.
-  auto text = [](const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); };
   std::string out = "{";
   const char* separator = "\n  ";
   for (const auto& [key, value] : values) {
     json entry = json::object();
     if (auto* i = std::get_if<int32_t>(&value)) entry["int"] = *i;
     else entry[std::string(type_name(type_of(value)))] = value_text(value);
-    out += separator + text(key) + ": " + text(entry);
+    out += separator + json_text(key) + ": " + json_text(entry);
     separator = ",\n  ";
   }
   return out + (values.empty() ? "}\n" : "\n}\n");

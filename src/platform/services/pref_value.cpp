@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/services/json_text.hpp"
+
 namespace platform {
 namespace {
 
@@ -67,7 +69,7 @@ std::optional<PrefValue> parse_value(PrefType type, std::string_view text) {
 
 std::string valid_utf8(std::string_view text) {
   // The JSON writer already knows how to mend UTF-8; reading its output back gives the mended text.
-  std::string quoted = nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string quoted = json_text(std::string(text));
   return nlohmann::json::parse(quoted).get<std::string>();
 }
 

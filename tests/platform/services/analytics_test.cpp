@@ -50,9 +50,11 @@ TEST(Analytics, ValuesThatAreNoDictionaryAreRecordedEmptyWithAWarning) {
   Analytics a(folder / "analytics.jsonl");
   LogRecorder log;
   a.custom_event("odd", json::array({1, 2}));
-  ASSERT_EQ(a.events().size(), 1u);
+  a.custom_event("broken", json("\xff"));  // text that is no UTF-8 must not throw while warning
+  ASSERT_EQ(a.events().size(), 2u);
   EXPECT_EQ(a.events()[0].values, json::object());
-  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(a.events()[1].values, json::object());
+  ASSERT_EQ(log.lines.size(), 2u);
   EXPECT_EQ(log.lines[0].first, LogLevel::warning);
 }
 
