@@ -39,11 +39,15 @@ void Last_one::on_drag(const PointerEvent& event) {
 void Last_one::on_end_drag(const PointerEvent&) {
   if (draging != 1 && draging != 2) return;
   const int b = draging == 2 ? 1 : 0;
+  draging = 0;
+  // The board may have closed since the swipe began: the other player won, or
+  // this board broke its pattern with another finger.
+  const BoardState& state = board_state(b);
+  if (state.Finished || state.Redealing || !state.LastOne) return;
   ++cnt;
   Vec3 p = transform().local_position();
   p.x += b == 1 ? kIntoGap : -kIntoGap;
   transform().set_local_position(p);
-  draging = 0;
   if (!scrpt || cnt != scrpt->matchPoint) {
     board_state(b).LastOne = false;
     if (auto* controller = obj ? obj->get_component<PuzzleBoard>() : nullptr) controller->Restart(cnt);
