@@ -75,6 +75,15 @@ Routine PuzzleBoard::tutrial() {
   auto tap_pose = [&](float n) {
     if (hand) hand->transform().set_local_euler_angles({n, 0, board_ == 0 ? 0.0f : -180.0f});
   };
+  // Tap, lift, and hold down for 2 s.
+  auto double_tap = [&]() -> Routine {
+    tap_pose(20);
+    co_await wait_seconds(0.5);
+    tap_pose(0);
+    co_await wait_seconds(0.5);
+    tap_pose(20);
+    co_await wait_seconds(2);
+  };
   // The tile and the goal slide 15 steps of 10.5 while the hand follows by 10.
   auto slide_with_hand = [&](Object* moving, bool hand_level) -> Routine {
     for (int i = 0; i < 15; ++i) {
@@ -101,12 +110,7 @@ Routine PuzzleBoard::tutrial() {
   panel.show(1);
   place(hand, {140 * s, -125 * s});
   co_await wait_seconds(1);
-  tap_pose(20);
-  co_await wait_seconds(0.5);
-  tap_pose(0);
-  co_await wait_seconds(0.5);
-  tap_pose(20);
-  co_await wait_seconds(2);
+  co_await double_tap();
   panel.hide();
   co_await wait_seconds(2);
 
@@ -132,12 +136,7 @@ Routine PuzzleBoard::tutrial() {
   }
   show_image(goal, true);
   place(hand, {295 * s, -125 * s});
-  tap_pose(20);
-  co_await wait_seconds(0.5);
-  tap_pose(0);
-  co_await wait_seconds(0.5);
-  tap_pose(20);
-  co_await wait_seconds(2);
+  co_await double_tap();
 
   panel.hide();
   co_await slide_with_hand(goal, false);

@@ -47,6 +47,12 @@ Routine Reflexstutorial::move_hands(int times, Vec2 by) {
   }
 }
 
+Routine Reflexstutorial::tap() {
+  tap_pose(20);
+  co_await wait_real_seconds(0.5);
+  tap_pose(0);
+}
+
 void Reflexstutorial::ButtonCreate(int srialNo, Vec2 pos, int Arrow) {
   Object* button = Button[srialNo];
   if (!button) return;
@@ -102,9 +108,7 @@ Routine Reflexstutorial::tutorial() {
   for (Image* hand : finger)
     if (hand) hand->object().set_active(true);
   co_await move_hands(21, {0, 15});
-  tap_pose(20);
-  co_await wait_real_seconds(0.5);
-  tap_pose(0);
+  co_await tap();
   co_await fade_out(0, 3);
   co_await wait_real_seconds(1);
 
@@ -112,9 +116,7 @@ Routine Reflexstutorial::tutorial() {
   ButtonCreate(3, {-360, 0}, 0);
   co_await wait_real_seconds(0.5);
   co_await move_hands(24, {-15, 0});
-  tap_pose(20);
-  co_await wait_real_seconds(0.5);
-  tap_pose(0);
+  co_await tap();
   co_await fade_out(0, 3);
   co_await wait_real_seconds(1);
 
@@ -126,19 +128,13 @@ Routine Reflexstutorial::tutorial() {
   ButtonCreate(5, {180, 0}, 0);
   co_await wait_real_seconds(0.5);
   co_await move_hands(12, {15, 0});
-  tap_pose(20);
-  co_await wait_real_seconds(0.5);
-  tap_pose(0);
+  co_await tap();
   fade_out(0, 3);
   co_await move_hands(12, {15, 0});
-  tap_pose(20);
-  co_await wait_real_seconds(0.5);
-  tap_pose(0);
+  co_await tap();
   fade_out(1, 4);
   co_await move_hands(12, {15, 0});
-  tap_pose(20);
-  co_await wait_real_seconds(0.5);
-  tap_pose(0);
+  co_await tap();
   fade_out(2, 5);
   co_await wait_real_seconds(1);
 

@@ -38,6 +38,8 @@ class Reflexstutorial : public platform::Component {
   void tap_pose(float n);
   // Moves both hands, board 1's the opposite way, `times` times with a 0.02 s wait after each.
   platform::Routine move_hands(int times, platform::Vec2 by);
+  // Both hands press for 0.5 s and lift.
+  platform::Routine tap();
   // Starts ButtonFadeOut over the pair of buttons a and b.
   platform::RoutineRef fade_out(int a, int b);
 };

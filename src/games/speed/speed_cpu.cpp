@@ -116,7 +116,6 @@ Routine speed_CPU::__MoveCard(std::array<int, 4> move) {
   Transform& t = slot->transform();
   const Vec3 home = t.local_position();
   // Which side of the pile's row the card starts on; past it, the slide missed.
-  // Which side of the pile's row the card starts on; past it, the slide missed.
   const float side = home.y - pile->transform().local_position().y;
   if (!fits(card, top)) co_return;
   for (;;) {
