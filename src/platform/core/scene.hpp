@@ -38,13 +38,6 @@ class Scene {
   // Hidden objects too.
   Object* find_any(std::string_view name) const;
   template <class T>
-  T* find_component() const {
-    for (auto& o : objects_)
-      if (o->active_in_hierarchy() && !o->destroying())
-        if (T* t = o->get_component<T>()) return t;
-    return nullptr;
-  }
-  template <class T>
   std::vector<T*> find_components() const {
     std::vector<T*> out;
     for (auto& o : objects_)

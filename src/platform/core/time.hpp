@@ -22,7 +22,6 @@ struct Time {
 
   // Game seconds of the current step: the fixed delta inside fixed_update.
   double delta_time() const { return in_fixed_step ? kFixedDelta : frame_delta; }
-  double fixed_delta_time() const { return kFixedDelta; }
 };
 
 }  // namespace platform

@@ -27,7 +27,6 @@ class GlWindow {
   GlWindow& operator=(GlWindow&& o) noexcept;
   ~GlWindow();
 
-  SDL_Window* sdl() const { return window_; }
   int drawable_width() const;
   int drawable_height() const;
   bool fullscreen() const;

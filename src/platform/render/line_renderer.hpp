@@ -17,8 +17,6 @@ class LineRenderer : public Drawable {
   Color color;
   bool use_world_space = true;  // off: the points are in the object's own space
 
-  void set_positions(std::vector<Vec3> p) { points = std::move(p); }
-  int position_count() const { return static_cast<int>(points.size()); }
   Bounds bounds() const override;
   bool bounds_in_world() const override { return use_world_space; }
 };

@@ -43,7 +43,6 @@ class TextRasterizer {
   TextRasterizer(const TextRasterizer&) = delete;
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
-  bool has_font() const { return file_.has_value(); }
   // Missing glyphs are reported once per text through log_warning.
   TextBitmap rasterize(const TextRequest& request);
 
