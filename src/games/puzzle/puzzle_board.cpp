@@ -2,6 +2,7 @@
 
 #include "games/puzzle/block.hpp"
 #include "games/puzzle/board_state.hpp"
+#include "games/puzzle/image_hits.hpp"
 #include "games/puzzle/ko_obj.hpp"
 #include "games/puzzle/last_one.hpp"
 #include "platform/core/engine.hpp"
@@ -63,8 +64,7 @@ void PuzzleBoard::deal(const Deck& deck) {
 }
 
 void PuzzleBoard::set_tile_hits(bool on) {
-  for (block* tile : tiles())
-    if (auto* image = tile->object().get_component<Image>()) image->raycast_target = on;
+  for (block* tile : tiles()) set_image_hits(&tile->object(), on);
 }
 
 void PuzzleBoard::hide_tutorial_parts() {

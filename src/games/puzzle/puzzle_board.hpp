@@ -35,8 +35,6 @@ class PuzzleBoard : public platform::Component {
   platform::Routine wait(int cnt);
   platform::Routine tutrial();
 
-  int board_index() const { return board_; }
-
  protected:
   explicit PuzzleBoard(int board) : board_(board) {}
 

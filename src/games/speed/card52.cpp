@@ -46,18 +46,18 @@ int* value_field(Object& o) {
   return nullptr;
 }
 
-Image* picture_of(Object& o) {
-  Object* child = o.find_child("SVG Image");
-  return child ? child->get_component<Image>() : nullptr;
-}
-
 // Label and picture only.
 void paint(Object& o, const std::string& text, SpriteRef sprite) {
   if (auto* label = o.get_component<Text>()) label->text = text;
-  if (Image* image = picture_of(o)) image->sprite = std::move(sprite);
+  if (Image* image = card_picture(o)) image->sprite = std::move(sprite);
 }
 
 }  // namespace
+
+Image* card_picture(Object& card_object) {
+  Object* child = card_object.find_child("SVG Image");
+  return child ? child->get_component<Image>() : nullptr;
+}
 
 SpriteRef card52::sprite_for(int v) const { return v >= 1 && v <= 13 ? cardSprite[v] : cardSprite[0]; }
 

@@ -14,6 +14,7 @@
 namespace platform {
 class AudioSource;
 struct AudioClip;
+class Image;
 class Object;
 class Text;
 }  // namespace platform
@@ -23,6 +24,9 @@ namespace games::speed {
 // Indices into tranp: hand slots 0..7, then the piles.
 inline constexpr int kPileA = 8;
 inline constexpr int kPileB = 9;
+
+// The picture "SVG Image" of a card object, or null.
+platform::Image* card_picture(platform::Object& card_object);
 
 class card52 : public platform::Component {
   COMPONENT_CLASS(card52)

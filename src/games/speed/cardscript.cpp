@@ -15,10 +15,7 @@ namespace games::speed {
 
 using namespace platform;
 
-Image* cardscript::picture() const {
-  Object* child = object().find_child("SVG Image");
-  return child ? child->get_component<Image>() : nullptr;
-}
+Image* cardscript::picture() const { return card_picture(object()); }
 
 card52* cardscript::table() const {
   Object* parent = object().parent();

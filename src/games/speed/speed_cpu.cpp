@@ -1,5 +1,6 @@
 #include "games/speed/speed_cpu.hpp"
 
+#include "games/speed/card52.hpp"
 #include "games/speed/rules.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
@@ -59,8 +60,7 @@ Routine speed_CPU::CPU_start() {
 Routine speed_CPU::wait_Start() {
   // Play begins once the countdown has turned pile A's blank card over.
   auto blank = [this] {
-    Object* picture = placeCard[0] ? placeCard[0]->find_child("SVG Image") : nullptr;
-    Image* image = picture ? picture->get_component<Image>() : nullptr;
+    Image* image = placeCard[0] ? card_picture(*placeCard[0]) : nullptr;
     return !image || !image->sprite || image->sprite->name == "0Sprite";
   };
   while (blank()) co_await wait_real_seconds(0.5);
