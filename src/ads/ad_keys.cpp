@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/services/preferences.hpp"
 
 namespace ads {
@@ -20,7 +21,9 @@ int launch_count() {
   std::string text = prefs().get_string("ADSbool");
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+  if (error == std::errc() && end == text.data() + text.size()) return value;
+  if (!text.empty()) platform::log_warning("ADSbool \"", text, "\" is not a number; counting from 0");
+  return 0;
 }
 
 void set_launch_count(int count) { prefs().set_string("ADSbool", std::to_string(count)); }

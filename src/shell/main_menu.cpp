@@ -1,6 +1,5 @@
 #include "shell/main_menu.hpp"
 
-#include <charconv>
 #include <string>
 
 #include "platform/core/engine.hpp"
@@ -10,7 +9,9 @@
 #include "platform/services/preferences.hpp"
 #include "platform/tween/ui_animation.hpp"
 #include "platform/ui/image.hpp"
+#include "ads/ad_keys.hpp"
 #include "ads/launch_ads.hpp"
+#include "ads/menu_hits.hpp"
 #include "ads/menu_links.hpp"
 #include "shell/ad_pause.hpp"
 #include "shell/langini.hpp"
@@ -28,23 +29,6 @@ namespace {
 
 constexpr const char* kMenuButtons[] = {"button1", "button2", "button3", "button4", "button5",
                                         "button6", "button7", "button8", "button9", "stopAds"};
-
-// The launch counter; a value that is not a number counts as 0.
-int launch_count() {
-  std::string text = prefs().get_string("ADSbool");
-  int n = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    log_warning("main_menu: ADSbool \"", text, "\" is not a number; counting from 0");
-    return 0;
-  }
-  return n;
-}
-
-void set_taps(Object* o, bool on) {
-  if (!o) return;
-  if (auto* image = o->get_component<Image>()) image->raycast_target = on;
-}
 
 void set_default_int(const char* key) {
   if (!prefs().has_key(key)) prefs().set_int(key, 0);
@@ -164,7 +148,7 @@ void main_menu::tap() {
   }
   if (name == "stopAds") {
     if (ads::open_stop_ads_window(object()))
-      for (const char* b : kMenuButtons) set_taps(sibling(b), false);
+      for (const char* b : kMenuButtons) ads::set_hits(sibling(b), false);
     return;
   }
   if (locked) {
@@ -180,9 +164,9 @@ Object* main_menu::sibling(std::string_view name) const {
 }
 
 void main_menu::launch() {
-  for (const char* b : kMenuButtons) set_taps(sibling(b), false);
-  int count = launch_count() + 1;
-  prefs().set_string("ADSbool", std::to_string(count));
+  for (const char* b : kMenuButtons) ads::set_hits(sibling(b), false);
+  int count = ads::launch_count() + 1;
+  ads::set_launch_count(count);
   prefs().save();
   // The third launch of a cycle slides only the panel out.
   if (count != 3)
@@ -193,7 +177,7 @@ void main_menu::launch() {
 
 void main_menu::transition() {
   if (const GameButton* game = game_button(object().name())) {
-    set_taps(&object(), false);
+    ads::set_hits(&object(), false);
     gameName = std::string(game->scene);
     start_routine("waitTime", ads::waitTime(*this, gameName));
   }
