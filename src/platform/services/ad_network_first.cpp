@@ -35,9 +35,7 @@ bool FirstNetworkAd::show_if_loaded() { return network_ && network_->show(*this)
 
 void FirstNetworkAd::discard() {
   loaded_ = false;
-  if (!network_) return;
-  auto& loads = network_->loads_;
-  loads.erase(std::remove_if(loads.begin(), loads.end(), [this](const auto& l) { return l.ad == this; }), loads.end());
+  if (network_) network_->drop_loads(*this);
 }
 
 void FirstAdNetwork::set_fill(AdFill fill) {
@@ -80,9 +78,13 @@ bool FirstAdNetwork::show(FirstNetworkAd& ad) {
 
 void FirstAdNetwork::forget(FirstNetworkAd& ad) {
   ads_.erase(std::remove(ads_.begin(), ads_.end(), &ad), ads_.end());
-  loads_.erase(std::remove_if(loads_.begin(), loads_.end(), [&](const Load& l) { return l.ad == &ad; }), loads_.end());
+  drop_loads(ad);
   if (playing_ad_ == &ad) playing_ad_ = nullptr;  // the video plays on, unheard
   ad.network_ = nullptr;
+}
+
+void FirstAdNetwork::drop_loads(FirstNetworkAd& ad) {
+  loads_.erase(std::remove_if(loads_.begin(), loads_.end(), [&](const Load& l) { return l.ad == &ad; }), loads_.end());
 }
 
 bool FirstAdNetwork::live(const FirstNetworkAd* ad) const {

@@ -89,6 +89,7 @@ class FirstAdNetwork : public EngineModule {
   void request_load(FirstNetworkAd& ad);
   bool show(FirstNetworkAd& ad);
   void forget(FirstNetworkAd& ad);
+  void drop_loads(FirstNetworkAd& ad);
   bool live(const FirstNetworkAd* ad) const;
   void answer_due_loads(double now);
   void advance_video(double now);
