@@ -13,6 +13,13 @@ namespace games::baseball {
 using namespace platform;
 using shell::variable;
 
+namespace {
+// "play2"'s turn at pitching: the computer bats.
+bool computer_bats(uint8_t p) {
+  return p == phase::play2_holds || p == phase::play2_pitch_live || p == phase::play2_play_over;
+}
+}  // namespace
+
 void baseBallCPU::start() {
   if (!variable::VSCOM || variable::tutorialOn) return;
   if (Object* parent = object().parent())
@@ -39,16 +46,21 @@ Routine baseBallCPU::GameStartSarch() {
     }
     if (game_phase() == phase::play2_holds && scrpt) {
       co_await swingWait();
-      scrpt->swing(engine().random().range(0, 2) == 0 ? 0.07f : -0.07f);
+      if (swing_due_) scrpt->swing(engine().random().range(0, 2) == 0 ? 0.07f : -0.07f);
     }
     co_await wait_seconds(0.5);
   }
 }
 
 Routine baseBallCPU::swingWait() {
-  co_await wait_until([this] { return scrptBatingRange && scrptBatingRange->InRenge; });
+  swing_due_ = false;
+  auto in_range = [this] { return scrptBatingRange && scrptBatingRange->InRenge; };
+  // Given up once the side changes: the loop must not wait for a pitch that never comes.
+  co_await wait_until([&] { return in_range() || !computer_bats(game_phase()); });
+  if (!in_range()) co_return;
   co_await wait_real_seconds(time[engine().random().range(0, 6)]);
   co_await wait_frames(1);
+  swing_due_ = true;
 }
 
 }  // namespace games::baseball

@@ -29,6 +29,10 @@ class baseBallCPU : public platform::Component {
   platform::Routine CpuStart();
   platform::Routine GameStartSarch();
   platform::Routine swingWait();
+
+ private:
+  // Set by swingWait when the pitch reached the batting zone, clear when it gave up.
+  bool swing_due_ = false;
 };
 
 }  // namespace games::baseball
