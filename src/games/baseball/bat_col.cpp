@@ -1,5 +1,6 @@
 #include "games/baseball/bat_col.hpp"
 
+#include "games/baseball/ancestor.hpp"
 #include "games/baseball/counters.hpp"
 #include "games/baseball/public_hensuu.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -12,14 +13,6 @@ namespace games::baseball {
 
 using namespace platform;
 
-namespace {
-Object* ancestor(Object& o, int levels) {
-  Object* up = &o;
-  for (int i = 0; i < levels && up; ++i) up = up->parent();
-  return up;
-}
-}  // namespace
-
 void batCol::start() {
   if (Object* clock = ancestor(object(), 3)) T = clock->get_component<publicHensuu>();
   Audio = object().get_component<AudioSource>();
@@ -28,16 +21,13 @@ void batCol::start() {
 
 void batCol::on_trigger_enter(Collider& other) {
   if (other.object().name() != "Sphere" || !col || !T) return;
-  col->set_enabled(false);
   Rigidbody* ball = other.attached_rigidbody();
   Object* side = ancestor(object(), 2);
   if (!ball || !side || (side->name() != "play1" && side->name() != "play2")) return;
   Counters& c = counters();
-  if (c[item::pitch_side] != c[item::swing_side]) {
-    // The swing went to the other side: the ball passes through.
-    col->set_enabled(true);
-    return;
-  }
+  // The swing went to the other side: the ball passes through.
+  if (c[item::pitch_side] != c[item::swing_side]) return;
+  col->set_enabled(false);
   if (Audio) Audio->play();
   float angle = object().parent()->transform().euler_angles().y;
   if (auto v = batted_velocity(angle, c[item::pitch_type], T->timing, engine().random())) ball->set_velocity(*v);

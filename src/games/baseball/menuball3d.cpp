@@ -1,5 +1,6 @@
 #include "games/baseball/menuball3d.hpp"
 
+#include "games/baseball/ancestor.hpp"
 #include "games/baseball/counters.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
@@ -11,14 +12,6 @@ namespace games::baseball {
 
 using namespace platform;
 using shell::variable;
-
-namespace {
-Object* up(const Object& o, int levels) {
-  Object* p = const_cast<Object*>(&o);
-  for (int i = 0; i < levels && p; ++i) p = p->parent();
-  return p;
-}
-}  // namespace
 
 void menuball3D::on_enable() {
   chosen_ = false;
@@ -41,7 +34,7 @@ void menuball3D::slide_out(Object* o) const {
 void menuball3D::setOFF() {
   for (const char* tag : {"tutorialBall1", "tutorialBall2"})
     if (Object* o = scene().find_with_tag(tag)) o->set_active(false);
-  if (Object* root = up(object(), 3))
+  if (Object* root = ancestor(object(), 3))
     for (const char* name : {"fingar1", "fingar2"})
       if (Object* o = root->find_child(name)) o->set_active(false);
 }
@@ -102,7 +95,7 @@ void menuball3D::on_pointer_down(const PointerEvent&) {
   } else if (name == "button3") {
     engine().load_scene("mainMenu");
   }
-  slide_out(up(object(), 2));
+  slide_out(ancestor(object(), 2));
 }
 
 }  // namespace games::baseball

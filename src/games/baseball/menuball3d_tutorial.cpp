@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "games/baseball/ancestor.hpp"
 #include "games/baseball/menuball3d.hpp"
 #include "games/baseball/tutorlal_ball.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -23,7 +24,7 @@ namespace {
 
 using Texts = std::array<const char*, 26>;
 // By language: English, Japanese, Indonesian, Chinese, Korean.
-const Texts kTexts[5] = {
+constexpr Texts kTexts[5] = {
     {
         "★tutorial★",
         "Batter operation.",
@@ -166,6 +167,15 @@ const Texts kTexts[5] = {
     },
 };
 
+// A short row would leave null entries, which no string can be made from.
+constexpr bool every_text_set() {
+  for (const Texts& row : kTexts)
+    for (const char* text : row)
+      if (!text) return false;
+  return true;
+}
+static_assert(every_text_set());
+
 std::vector<std::string> texts_for(int code) {
   int row = code == 0 ? 0 : code == 1 ? 1 : code == 2 ? 2 : code == 3 ? 3 : code == 5 ? 4 : -1;
   if (row < 0) return {};
@@ -196,8 +206,7 @@ void shift(RectTransform* r, Vec2 d) {
 }  // namespace
 
 Routine menuball3D::TextMove(Object* A, Object* B, bool C, Text* D, Text* E, std::string F) {
-  Object* root = object().parent() ? object().parent()->parent() : nullptr;
-  root = root ? root->parent() : nullptr;
+  Object* root = ancestor(object(), 3);
   Object* joy1 = root ? root->find_child("joystick1") : nullptr;
   Object* joy2 = root ? root->find_child("joystick2") : nullptr;
   auto hits_off = [&] {
@@ -345,8 +354,7 @@ Routine menuball3D::tutorialBaseball() {
   Rigidbody* rid = tball->get_component<Rigidbody>();
   co_await wait_seconds(0.1);
 
-  Object* root = object().parent() ? object().parent()->parent() : nullptr;
-  root = root ? root->parent() : nullptr;
+  Object* root = ancestor(object(), 3);
   if (!rid || !root) co_return;
   co_await wait_frames(1);
   Object* joy1 = root->find_child("joystick1");
