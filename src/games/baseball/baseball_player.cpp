@@ -1,5 +1,6 @@
 #include "games/baseball/baseball_player.hpp"
 
+#include "games/baseball/arm_motion.hpp"
 #include "games/baseball/counters.hpp"
 #include "games/baseball/public_hensuu.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -26,11 +27,6 @@ struct RolePose {
 };
 constexpr RolePose kBatter{{3, 0.25f, 0.71f}, {0, 0, -15}, true, {-0.03f, 0, -1.1f}, {0, 90, 90}};
 constexpr RolePose kPitcher{{1, 0.25f, 1}, {0, 0, 0}, false, {-1.5f, 0, 0}, {0, 0, 90}};
-
-Routine wait_unpaused_frame() {
-  do co_await wait_frames(1);
-  while (variable::TIMESTOP);
-}
 
 }  // namespace
 
@@ -98,23 +94,14 @@ Routine BaseballPlayer::_throwBall(int A) {
   Ballthrow = true;
   if (Object* sp = ball ? ball->find_child("SpCol") : nullptr)
     if (auto* judge_trigger = sp->get_component<SphereCollider>()) judge_trigger->set_enabled(true);
-  for (int i = 0; i <= 360; i += 20) {
-    rote->set_local_euler_angles({0, 0, static_cast<float>(-i)});
-    if (i < 80) {
-      rid->set_velocity({});
-      ball->transform().set_position(Bat->position());
-    } else if (i == 80) {
-      rid->set_use_gravity(true);
-      rid->set_drag(0);
-      rid->set_angular_drag(20);
-      if (T) T->timing = 1;
-      if (auto pitch = pitch_of(A)) {
-        rid->set_velocity(pitch->velocity);
-        c[item::pitch_side] = pitch->side;
-      }
+  auto release = [this, A, &c] {
+    if (T) T->timing = 1;
+    if (auto pitch = pitch_of(A)) {
+      rid->set_velocity(pitch->velocity);
+      c[item::pitch_side] = pitch->side;
     }
-    co_await wait_unpaused_frame();
-  }
+  };
+  co_await arm_over(*rote, *rid, ball->transform(), *Bat, release, true);
   co_await wait_seconds(0.1);
   if (game_phase() == phase::play1_holds) game_phase() = phase::play1_pitch_live;
   else if (game_phase() == phase::play2_holds) game_phase() = phase::play2_pitch_live;

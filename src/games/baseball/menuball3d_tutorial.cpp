@@ -4,6 +4,7 @@
 #include <array>
 
 #include "games/baseball/ancestor.hpp"
+#include "games/baseball/arm_motion.hpp"
 #include "games/baseball/menuball3d.hpp"
 #include "games/baseball/tutorlal_ball.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -237,19 +238,7 @@ Routine menuball3D::TextMove(Object* A, Object* B, bool C, Text* D, Text* E, std
 }
 
 Routine menuball3D::throwBall(Rigidbody* rid, Object* A, Transform* rote, Transform* Bat, Vec3 vec, std::string C) {
-  for (int i = 0; i <= 360; i += 20) {
-    rote->set_local_euler_angles({0, 0, static_cast<float>(-i)});
-    if (i < 80) {
-      rid->set_velocity({});
-      A->transform().set_position(Bat->position());
-    } else if (i == 80) {
-      rid->set_use_gravity(true);
-      rid->set_drag(0);
-      rid->set_angular_drag(20);
-      rid->set_velocity(vec);
-    }
-    co_await wait_frames(1);
-  }
+  co_await arm_over(*rote, *rid, A->transform(), *Bat, [rid, vec] { rid->set_velocity(vec); }, false);
   float sign = C == "アウトIN" ? 1.0f : C == "インOUT" ? -1.0f : 0.0f;
   if (sign == 0) {
     co_await wait_frames(1);
