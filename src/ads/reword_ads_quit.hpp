@@ -2,8 +2,6 @@
 // The reward offer window's close button. While the window is open three
 // elements of the menu (set in the scene) take no taps.
 
-#include <array>
-
 #include "platform/core/component.hpp"
 #include "platform/ui/pointer_events.hpp"
 

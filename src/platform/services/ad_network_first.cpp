@@ -48,7 +48,6 @@ void FirstAdNetwork::set_fill(AdFill fill) {
 }
 
 void FirstAdNetwork::initialize(std::function<void()> on_done) {
-  initialized_ = true;
   if (on_done) outbox_.post(std::move(on_done));
 }
 

@@ -68,12 +68,10 @@ class FirstAdNetwork : public EngineModule {
 
   // on_done is called in the next phase.
   void initialize(std::function<void()> on_done);
-  bool initialized() const { return initialized_; }
   // The active ad object of that name, or null.
   FirstNetworkAd* find_ad(std::string_view name) const;
 
   bool showing() const { return playing_ != nullptr; }
-  const AdPlayback* playback() const { return playing_.get(); }
   // The overlay's close control.
   void close_ad();
 
@@ -96,7 +94,6 @@ class FirstAdNetwork : public EngineModule {
   double now() const;
 
   AdNetworkSettings settings_;
-  bool initialized_ = false;
   std::vector<FirstNetworkAd*> ads_;
   std::vector<Load> loads_;
   std::unique_ptr<AdPlayback> playing_;

@@ -53,7 +53,6 @@ class SecondAdNetwork : public EngineModule {
   void show(const std::string& placement);
 
   bool showing() const { return playing_ != nullptr; }
-  const AdPlayback* playback() const { return playing_.get(); }
   // The overlay's close control.
   void close_ad();
 
