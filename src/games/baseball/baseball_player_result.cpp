@@ -8,8 +8,6 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/services/preferences.hpp"
-#include "platform/tween/ui_animation.hpp"
-#include "platform/ui/text.hpp"
 
 namespace games::baseball {
 

@@ -41,10 +41,15 @@
 namespace games::baseball {
 
 using namespace platform;
-using namespace field;
 
 namespace {
 
+constexpr float kGravity = 70;          // downward, world units per second squared
+constexpr float kPlayersScale = 55.2f;  // the sides' common parent
+constexpr float kPlayersYaw = 20;
+constexpr float kPlayersX = 67.2f, kPlayersZ = -35.1f;
+constexpr float kRoteScale = 0.15f;  // across the arm and the bat; along the bat 1
+constexpr float kBallDiameter = 3;
 constexpr Vec3 kHome{250, 0, 0};
 constexpr float kFence = 215;
 constexpr float kFoulAngle = 28;

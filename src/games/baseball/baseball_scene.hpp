@@ -14,14 +14,4 @@ enum class Mode { two_players, versus_computer };
 
 void build_baseball_scene(platform::Scene& scene, Mode mode);
 
-// Tuning of the field shared with the physics fixtures.
-namespace field {
-constexpr float kGravity = 70;          // downward, world units per second squared
-constexpr float kPlayersScale = 55.2f;  // the sides' common parent
-constexpr float kPlayersYaw = 20;
-constexpr float kPlayersX = 67.2f, kPlayersZ = -35.1f;
-constexpr float kRoteScale = 0.15f;  // across the arm and the bat; along the bat 1
-constexpr float kBallDiameter = 3;
-}  // namespace field
-
 }  // namespace games::baseball
