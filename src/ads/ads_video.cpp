@@ -97,7 +97,8 @@ void adsVIDEO::on_ad_finish(const std::string& placement, AdOutcome result) {
   } else if (finished) {
     prefs().save();
   }
-  videoStart = false;
+  // A show refused while another video plays reports a failed finish; that video still plays.
+  videoStart = network_ && network_->showing();
 }
 
 REGISTER_STATE("adsVIDEO.ADSReady", adsVIDEO::ADSReady);

@@ -42,6 +42,15 @@ TEST_F(Wrappers, ReinitialisingListensOnceSoEachVideoCountsOnce) {
   EXPECT_EQ(prefs().get_int("NEWrewardedWachTime"), 5);
 }
 
+TEST_F(Wrappers, AShowRefusedDuringAVideoLeavesThatVideoPlaying) {
+  enter_menu();
+  ads::adsVIDEO& video = *ads::adsVIDEO::find();
+  video.showADS("rewardedVideo");
+  ASSERT_TRUE(play("frames 2\nexpect state adsVIDEO.videoStart true"));
+  video.showADS2("rVideo");
+  ASSERT_TRUE(play("frames 2\nexpect state adsVIDEO.videoStart true\nseconds 5.1\nexpect state adsVIDEO.videoStart false"));
+}
+
 TEST_F(Wrappers, ReadinessNeedsEachPlacementOnceWhateverRepeatsCameFirst) {
   ads::adsVIDEO::ADSReady = false;
   ads::adsVIDEO video;  // a listener outside any scene
