@@ -70,7 +70,8 @@ void BaseballPlayer::swing(float A) {
 }
 
 void BaseballPlayer::throwball(int A) {
-  if (Ballthrow) return;
+  // Not while a role change still drops the ball into the hand: it would catch the pitch in flight.
+  if (Ballthrow || routine_running("OffenseDefenseChange")) return;
   start_routine("_throwBall", _throwBall(A));
 }
 
