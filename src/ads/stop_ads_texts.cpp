@@ -21,7 +21,7 @@ constexpr shell::Localized kBodyCap3 = {
     "광고를 보면 게임 중에 재생되는 \n\n 동영상 광고가 일정 시간 \n\n(게임 내 시간 15 분)\n\n이 표시되지 않습니다.\n\n"
     "※ 3 번 보면 게임 중에 재생되는 광고는 삭제됩니다"};
 
-// The Indonesian body says 20 minutes although the pause is 15: the text is kept as written.
+// The pause is 15 minutes in every language, Indonesian included.
 constexpr shell::Localized kBodyCap10 = {
     "When I look at the ads, the video ads  that play during  gameplay are not displayed for a period of time\n"
     "  (15 minutes in-game time). \n\n* If you watch the video ad \n10 times Ads that play while playing the game "
@@ -29,7 +29,7 @@ constexpr shell::Localized kBodyCap10 = {
     "広告を見るとゲームプレイ中に\n\n再生される動画広告が一定時間\n\n(ゲーム内時間で15分)\n\n表示されなくなります。\n\n"
     "※ 10回見るとプレイ中に\n\n再生される広告は消去されます",
     "Saat saya melihat iklan,\nsaya tidak melihat iklan video yang diputar selama bermain game selama\n"
-    "(20 menit waktu dalam game).\n\n* Bila dilihat 10 kali Iklan akan dihapus",
+    "(15 menit waktu dalam game).\n\n* Bila dilihat 10 kali Iklan akan dihapus",
     "当我查看广告时，视频广告在一定时间内（游戏时间 15 分钟）没有显示。 * 如果您观看 10 次，视频广告将被删除",
     "광고를 보면 게임 중에 재생되는 \n\n 동영상 광고가 일정 시간 \n\n(게임 내 시간 15 분)\n\n이 표시되지 않습니다.\n\n"
     "※ 10 번 보면 게임 중에 재생되는 광고는 삭제됩니다"};

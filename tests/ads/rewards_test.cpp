@@ -173,7 +173,7 @@ TEST_F(Rewards, WindowTextsFollowTheStoredLanguage) {
     tap AdsWindow/Close
     pref set Lang_ini int 2
     tap stopAds
-    expect AdsWindow/Body text "Saat saya melihat iklan,\nsaya tidak melihat iklan video yang diputar selama bermain game selama\n(20 menit waktu dalam game).\n\n* Bila dilihat 10 kali Iklan akan dihapus"
+    expect AdsWindow/Body text "Saat saya melihat iklan,\nsaya tidak melihat iklan video yang diputar selama bermain game selama\n(15 menit waktu dalam game).\n\n* Bila dilihat 10 kali Iklan akan dihapus"
     tap AdsWindow/Close
     tap button6
     expect rewordWindow/Title text "Tonton video iklannya,\nAktifkan permainannya"
