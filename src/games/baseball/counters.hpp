@@ -15,6 +15,8 @@ inline Counters& counters() {
 inline uint8_t& game_phase() { return shell::variable::GameStart; }
 // The scene names the components branch on.
 inline constexpr const char* kTwoPlayerScene = "Baseball";
+// The same two-player scene under the name the tutorial loads at its end.
+inline constexpr const char* kTwoPlayerSceneAfterTutorial = "BaseBall";
 inline constexpr const char* kComputerScene = "baseballPC";
 bool in_computer_scene();
 

@@ -54,6 +54,7 @@ void menuball3D::write_baseball_game(int half_innings, bool hide_tutorial_ball) 
 
 void menuball3D::on_pointer_down(const PointerEvent&) {
   const std::string& running = scene().name();
+  bool two_players = running == kTwoPlayerScene || running == kTwoPlayerSceneAfterTutorial;
   const std::string& name = object().name();
   // The tutorial would start a game with no innings in the versus-computer scene.
   if (chosen_ || (name == "button0" && running == kComputerScene)) return;
@@ -72,7 +73,7 @@ void menuball3D::on_pointer_down(const PointerEvent&) {
       variable::GameStart = 10;
       variable::GamePoint = {10};
     }
-    if (running == kTwoPlayerScene) {
+    if (two_players) {
       variable::GameStart = phase::tutorial;
       start_routine("tutorialBaseball", tutorialBaseball());
       variable::GamePoint.assign(10, 0);
@@ -90,7 +91,7 @@ void menuball3D::on_pointer_down(const PointerEvent&) {
       variable::GameStart = 99;
       variable::GamePoint = short_match ? std::vector<int>{0, 0} : std::vector<int>{10, 0, 0};
     }
-    if (running == kTwoPlayerScene || running == kComputerScene) write_baseball_game(short_match ? 6 : 10, short_match);
+    if (two_players || running == kComputerScene) write_baseball_game(short_match ? 6 : 10, short_match);
     if (running == kComputerScene) slide_out(sibling("Text"));
   } else if (name == "button3") {
     engine().load_scene("mainMenu");

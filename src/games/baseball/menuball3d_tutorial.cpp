@@ -5,6 +5,7 @@
 
 #include "games/baseball/ancestor.hpp"
 #include "games/baseball/arm_motion.hpp"
+#include "games/baseball/counters.hpp"
 #include "games/baseball/menuball3d.hpp"
 #include "games/baseball/tutorlal_ball.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -525,7 +526,7 @@ Routine menuball3D::tutorialBaseball() {
   co_await wait_seconds(2);
   co_await show(24);
   co_await show(25);
-  engine().load_scene("BaseBall");
+  engine().load_scene(kTwoPlayerSceneAfterTutorial);
 }
 
 }  // namespace games::baseball
