@@ -1,6 +1,7 @@
 #pragma once
-// On the ball: a bounce on the ground moves the pitch to the other swing side,
-// so a ball that bounced before the bat is taken only by the matching swing.
+// On the ball: each bounce on the ground raises the pitch's side by one, so a
+// bounced ball misses the swing it was pitched for (side 1 becomes 2; a side
+// of 3 or more matches no swing).
 
 #include "platform/core/component.hpp"
 
