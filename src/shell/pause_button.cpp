@@ -27,7 +27,9 @@ void PauseButton::on_pointer_down(const PointerEvent&) {
     open_window();
     return;
   }
-  if (scene_name == "Baseball" && variable::TIMESTOP) return;
+  // "BaseBall" is the same scene, loaded under that name at the end of its tutorial.
+  bool baseball = scene_name == "Baseball" || scene_name == "BaseBall";
+  if (baseball && variable::TIMESTOP) return;
   engine().time().time_scale = 0;
   variable::TIMESTOP = true;
   open_window();

@@ -56,11 +56,11 @@ TEST_F(PauseMenu, JumpGolfResumesAtItsOwnPace) {
 }
 
 TEST_F(PauseMenu, ASecondTapPausesAgainExceptInBaseball) {
-  for (const char* name : {"Baseball", "speed"}) {
+  for (std::string name : {"Baseball", "BaseBall", "speed"}) {
     open(name);
     engine().time().time_scale = 0.5f;  // something changed it while paused
     tap("PauseButton");
-    EXPECT_FLOAT_EQ(engine().time().time_scale, std::string(name) == "Baseball" ? 0.5f : 0.0f) << name;
+    EXPECT_FLOAT_EQ(engine().time().time_scale, name == "speed" ? 0.0f : 0.5f) << name;
   }
 }
 
