@@ -10,10 +10,21 @@
 #include "platform/physics2d/collider_2d.hpp"
 #include "platform/physics2d/constant_force_2d.hpp"
 #include "platform/physics2d/rigidbody_2d.hpp"
+#include "platform/physics3d/contact_delivery.hpp"
 #include "platform/physics3d/force_mode.hpp"
 
 namespace platform {
 namespace {
+
+// The hooks a 2D contact calls, in the order enter, stay, exit.
+struct Hooks2D {
+  using ColliderT = Collider2D;
+  using CollisionT = Collision2D;
+  static constexpr void (Component::*trigger[3])(Collider2D&) = {
+      &Component::on_trigger_enter_2d, &Component::on_trigger_stay_2d, &Component::on_trigger_exit_2d};
+  static constexpr void (Component::*collision[3])(const Collision2D&) = {
+      &Component::on_collision_enter_2d, &Component::on_collision_stay_2d, &Component::on_collision_exit_2d};
+};
 
 struct Pose2D {
   Vec2 position;
@@ -357,45 +368,7 @@ PhysicsWorld2D::PairMap PhysicsWorld2D::find_pairs() {
 
 void PhysicsWorld2D::send(const Pair& p, ContactPhase phase) {
   if (!live(p)) return;
-  auto for_each_listener = [](Collider2D& c, auto&& call) {
-    Object* own = &c.object();
-    Rigidbody2D* body = c.attached_rigidbody();
-    Object* body_object = body && &body->object() != own ? &body->object() : nullptr;
-    for (Object* o : {own, body_object})
-      if (o)
-        for (Component* listener : o->get_components<Component>()) call(*listener);
-  };
-  if (p.trigger) {
-    auto call = [phase](Collider2D& other) {
-      return [phase, &other](Component& c) {
-        if (phase == ContactPhase::enter) c.on_trigger_enter_2d(other);
-        else if (phase == ContactPhase::stay) c.on_trigger_stay_2d(other);
-        else c.on_trigger_exit_2d(other);
-      };
-    };
-    for_each_listener(*p.a, call(*p.b));
-    if (live(p)) for_each_listener(*p.b, call(*p.a));
-    return;
-  }
-  auto info = [&](Collider2D& other, bool flip) {
-    Collision2D c{&other, &other.object(), other.attached_rigidbody(), p.points,
-                  flip ? -p.relative_velocity : p.relative_velocity};
-    if (flip)
-      for (ContactPoint2D& pt : c.contacts) pt.normal = -pt.normal;
-    return c;
-  };
-  auto call = [phase](const Collision2D& c2) {
-    return [phase, &c2](Component& c) {
-      if (phase == ContactPhase::enter) c.on_collision_enter_2d(c2);
-      else if (phase == ContactPhase::stay) c.on_collision_stay_2d(c2);
-      else c.on_collision_exit_2d(c2);
-    };
-  };
-  Collision2D for_a = info(*p.b, false);
-  for_each_listener(*p.a, call(for_a));
-  if (!live(p)) return;
-  Collision2D for_b = info(*p.a, true);
-  for_each_listener(*p.b, call(for_b));
+  deliver_contact<Hooks2D>(p, phase, [&] { return live(p); });
 }
 
 void PhysicsWorld2D::end_pairs_of(Collider2D& c, bool hooks) {

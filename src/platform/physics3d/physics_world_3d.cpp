@@ -11,7 +11,7 @@
 #include "platform/physics3d/bullet_space.hpp"
 #include "platform/physics3d/collider.hpp"
 #include "platform/physics3d/constant_force.hpp"
-#include "platform/physics3d/contact_diff.hpp"
+#include "platform/physics3d/contact_delivery.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 
 namespace platform {
@@ -82,17 +82,15 @@ std::unique_ptr<btCollisionObject> new_standing_object(const Collider& c, btColl
   return o;
 }
 
-// The objects that hear of a collider's contacts: its own and its body's.
-template <class F>
-void for_each_listener(Collider& c, F&& call) {
-  Object* own = &c.object();
-  Rigidbody* body = c.attached_rigidbody();
-  Object* body_object = body ? &body->object() : nullptr;
-  for (Object* o : {own, body_object == own ? nullptr : body_object}) {
-    if (!o) continue;
-    for (Component* listener : o->get_components<Component>()) call(*listener);
-  }
-}
+// The hooks a 3D contact calls, in the order enter, stay, exit.
+struct Hooks3D {
+  using ColliderT = Collider;
+  using CollisionT = Collision;
+  static constexpr void (Component::*trigger[3])(Collider&) = {
+      &Component::on_trigger_enter, &Component::on_trigger_stay, &Component::on_trigger_exit};
+  static constexpr void (Component::*collision[3])(const Collision&) = {
+      &Component::on_collision_enter, &Component::on_collision_stay, &Component::on_collision_exit};
+};
 
 }  // namespace
 
@@ -405,38 +403,7 @@ bool PhysicsWorld3D::live(const Pair& p) const { return live_.count(p.a_id) && l
 void PhysicsWorld3D::send(const Pair& p, ContactPhase phase) {
   // A hook may have switched off, hidden or even freed either side since the pair was found.
   if (!live(p)) return;
-  Collider& a = *p.a;
-  Collider& b = *p.b;
-  if (p.trigger) {
-    auto call = [phase](Collider& other) {
-      return [phase, &other](Component& c) {
-        if (phase == ContactPhase::enter) c.on_trigger_enter(other);
-        else if (phase == ContactPhase::stay) c.on_trigger_stay(other);
-        else c.on_trigger_exit(other);
-      };
-    };
-    for_each_listener(a, call(b));
-    if (live(p)) for_each_listener(b, call(a));
-    return;
-  }
-  auto collision = [&](Collider& other, bool flip) {
-    Collision c{&other, &other.object(), other.attached_rigidbody(), p.points, flip ? -p.relative_velocity : p.relative_velocity};
-    if (flip)
-      for (ContactPoint& pt : c.contacts) pt.normal = -pt.normal;
-    return c;
-  };
-  auto call = [phase](const Collision& info) {
-    return [phase, &info](Component& c) {
-      if (phase == ContactPhase::enter) c.on_collision_enter(info);
-      else if (phase == ContactPhase::stay) c.on_collision_stay(info);
-      else c.on_collision_exit(info);
-    };
-  };
-  Collision for_a = collision(b, false);
-  for_each_listener(a, call(for_a));
-  if (!live(p)) return;
-  Collision for_b = collision(a, true);
-  for_each_listener(b, call(for_b));
+  deliver_contact<Hooks3D>(p, phase, [&] { return live(p); });
 }
 
 void PhysicsWorld3D::end_pairs_of(Collider& c, bool hooks) {
