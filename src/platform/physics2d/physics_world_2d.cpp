@@ -372,15 +372,7 @@ void PhysicsWorld2D::send(const Pair& p, ContactPhase phase) {
 }
 
 void PhysicsWorld2D::end_pairs_of(Collider2D& c, bool hooks) {
-  std::vector<Pair> ended;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->first.first == c.id_ || it->first.second == c.id_) {
-      ended.push_back(it->second);
-      it = pairs_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::vector<Pair> ended = take_pairs_of(pairs_, c.id_);
   if (!hooks) return;
   for (const Pair& p : ended) send(p, ContactPhase::exit);
 }

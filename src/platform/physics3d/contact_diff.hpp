@@ -20,4 +20,19 @@ std::vector<std::pair<Pair, ContactPhase>> diff_contacts(const std::map<Key, Pai
   return events;
 }
 
+// Takes out of the map every pair that has the collider id on either side.
+template <class Id, class Pair>
+std::vector<Pair> take_pairs_of(std::map<std::pair<Id, Id>, Pair>& pairs, Id id) {
+  std::vector<Pair> taken;
+  for (auto it = pairs.begin(); it != pairs.end();) {
+    if (it->first.first == id || it->first.second == id) {
+      taken.push_back(it->second);
+      it = pairs.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return taken;
+}
+
 }  // namespace platform

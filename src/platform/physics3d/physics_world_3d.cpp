@@ -407,15 +407,7 @@ void PhysicsWorld3D::send(const Pair& p, ContactPhase phase) {
 }
 
 void PhysicsWorld3D::end_pairs_of(Collider& c, bool hooks) {
-  std::vector<Pair> ended;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->first.first == c.id_ || it->first.second == c.id_) {
-      ended.push_back(it->second);
-      it = pairs_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::vector<Pair> ended = take_pairs_of(pairs_, c.id_);
   // Bodies resting on what went are free to fall again.
   for (const Pair& p : ended)
     if (!p.trigger)
