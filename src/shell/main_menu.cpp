@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/core/scene_registry.hpp"
 #include "platform/core/state_registry.hpp"
 #include "platform/services/preferences.hpp"
@@ -128,7 +129,17 @@ void main_menu::start() {
 void main_menu::on_pointer_up(const PointerEvent& event) {
   // A drag that began on the button scrolls the menu; only a tap launches.
   if (event.dragging) return;
+  // A press made before a launch or a window blinded the button (a second
+  // finger) is released on a button that no longer takes taps.
+  auto* image = object().get_component<Image>();
+  if (image && !image->raycast_target) return;
   tap();
+}
+
+bool main_menu::launching(const Scene& scene) {
+  for (main_menu* button : scene.find_components<main_menu>())
+    if (button->routine_running("waitTime")) return true;
+  return false;
 }
 
 void main_menu::tap() {

@@ -30,6 +30,9 @@ class main_menu : public platform::Component, public platform::PointerUpHandler 
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_application_quit() override;
 
+  // Whether a game launch of the scene's menu is under way.
+  static bool launching(const platform::Scene& scene);
+
  private:
   platform::Object* sibling(std::string_view name) const;
   void start_up_checks();

@@ -22,6 +22,7 @@ void PauseButton::on_pointer_down(const PointerEvent&) {
   const std::string& scene_name = scene().name();
   if (scene_name == "mainMenu") {
     if (menuWindow && menuWindow->active_in_hierarchy()) return;
+    if (main_menu::launching(scene())) return;
     if (menu) menu->set_active(false);
     set_taps(false);
     open_window();

@@ -18,6 +18,7 @@
 #include "shell/lunguage_button.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_menu_parts.hpp"
+#include "shell/menu_view.hpp"
 #include "shell/public_variable.hpp"
 #include "shell/scene_buttons.hpp"
 #include "shell/scrollmenu.hpp"
@@ -141,7 +142,10 @@ void build_main_menu(Scene& scene) {
   Object& mode_switch = build_switch(root);
   Image& language = ui_image(root, "Language", {-420, 860}, {120, 120}, Color::white(), art::globe_icon());
   add_slide(language.object(), UiPreset::top, true);
-  Object& settings = build_settings(root, scroll_area.object(), {420, 860});
+  // Settings hides the view, not the buttons: a launch under way goes on.
+  Object& view = ui_element(root, "MenuView", {0, 0}, {10, 10});
+  view.add_component<menuView>().canvas = &scroll_area.object().add_component<Canvas>();
+  Object& settings = build_settings(root, view, {420, 860});
 
   auto& knob = mode_switch.find_child("Knob")->add_component<change1P2P>();
   knob.pazzlu = tiles[4]->get_component<Image>();
@@ -160,7 +164,8 @@ void build_main_menu(Scene& scene) {
   std::vector<Object*> menu_buttons(tiles);
   menu_buttons.push_back(&stop_ads);
   ads::add_stop_ads_window(root, stop_ads, menu_buttons);
-  Object& offer = ads::add_reward_window(root, {&mode_switch, &language.object(), &settings});
+  // The switch's knob spans its track: the element players press as the switch.
+  Object& offer = ads::add_reward_window(root, {&knob.object(), &language.object(), &settings});
   for (int locked : {5, 7, 8}) ads::add_lock(*tiles[locked], offer);
 
   language.object().add_component<lunguageButton>().window = &language_window;
