@@ -24,6 +24,9 @@ T* find(Object& panel, const char* path) {
   return o ? o->get_component<T>() : nullptr;
 }
 
+constexpr std::array<const char*, 5> kElements = {"1", "2", "Quit", "Speed", "Speed/Image"};
+constexpr size_t kButtons = 3;  // the first three elements take taps
+
 bool visible(const Graphic* g) { return g && g->alpha() > 0.01f; }
 
 Routine while_paused() {
@@ -32,15 +35,19 @@ Routine while_paused() {
 
 }  // namespace
 
+void close_panel_buttons(Object& panel) {
+  for (size_t i = 0; i < kButtons; ++i)
+    if (Image* image = find<Image>(panel, kElements[i])) image->raycast_target = false;
+}
+
 Routine panel_fade(Object& panel, PanelFadeStyle style) {
-  constexpr std::array<const char*, 5> kElements = {"1", "2", "Quit", "Speed", "Speed/Image"};
   constexpr std::array<const char*, 5> kTexts = {"1/Text", "2/Text", "Quit/Text", "Speed/Text", "Speed/Text-damy"};
   std::array<Image*, 5> images{};
   for (size_t i = 0; i < images.size(); ++i) {
     images[i] = find<Image>(panel, kElements[i]);
     co_await wait_frames(1);
   }
-  for (size_t i = 0; i < 3; ++i)
+  for (size_t i = 0; i < kButtons; ++i)
     if (images[i]) images[i]->raycast_target = false;
   std::array<Text*, 5> texts{};
   for (size_t i = 0; i < texts.size(); ++i) texts[i] = find<Text>(panel, kTexts[i]);

@@ -22,6 +22,10 @@ inline constexpr PanelFadeStyle kTutorialFade{2, true, true, false};
 
 platform::Routine panel_fade(platform::Object& panel, PanelFadeStyle style);
 
+// "1", "2" and "Quit" stop taking taps. The first press on the panel calls it,
+// so a second button pressed before the fade gets to them starts nothing.
+void close_panel_buttons(platform::Object& panel);
+
 // Twenty steps of two frames, each taking 0.1 of alpha while more than 0.01
 // is left; waits while the pause window is open.
 platform::Routine image_fade(platform::Object& element);

@@ -12,6 +12,7 @@ using namespace platform;
 void speedGameStart::on_pointer_down(const PointerEvent&) {
   Object* panel = object().parent();
   if (!panel) return;
+  close_panel_buttons(*panel);
   if (Object* caption = panel->find_child("Text")) caption->set_active(false);
   if (auto* click = panel->get_component<AudioSource>()) click->play();
   start_routine("GameStart", GameStart());

@@ -42,6 +42,7 @@ void move_by(Object& o, Vec2 d) { o.transform().set_local_position(o.transform()
 void SpeedTutorialStart::on_pointer_down(const PointerEvent&) {
   Object* panel = object().parent();
   if (!panel) return;
+  close_panel_buttons(*panel);
   if (Object* caption = panel->find_child("Text")) caption->set_active(false);
   variable::tutorialOn = true;
   if (Object* canvas = scene().find_with_tag("canvas"))
