@@ -28,6 +28,8 @@ void GameCon::on_disable() {
 }
 
 void GameCon::on_enable() {
+  // Switched off and on while drawing: the old drawing gives way to the new one.
+  for (const char* name : {"_OnEnable", "ArrowMake", "_varidad1", "_varidad2", "_varidad3"}) stop_routine(name);
   running = this;
   cnt.assign(kPlanLength, 0);
   num.assign(kPlanLength, 0);
@@ -57,13 +59,17 @@ Routine GameCon::ArrowMake() {
 
 Routine GameCon::_varidad1() {
   for (int i = 0; i < 5; ++i) {
+    if (!fits(1)) co_return;
     cnt[S] = draw_cell(engine().random());
     ++S;
     co_await wait_frames(1);
   }
 }
 
+bool GameCon::fits(int size) const { return S >= 0 && S + size <= static_cast<int>(cnt.size()); }
+
 Routine GameCon::draw_group(int size) {
+  if (!fits(size)) co_return;
   while (!reflexes::draw_group(engine().random(), &cnt[S], size)) co_await wait_frames(1);
   S += size;
   co_await wait_frames(1);

@@ -41,6 +41,8 @@ class GameCon : public platform::Component {
 
  private:
   platform::Routine draw_group(int size);
+  // Whether `size` more entries from S stay inside the plan.
+  bool fits(int size) const;
 
   bool plan_ready_ = false;
   bool finished_ = false;
