@@ -167,10 +167,9 @@ Routine BaseballPlayer::wait(std::string text) {
   banner("Text1", text);
   co_await wait_seconds(1.5);
   if (rewrites_score(text)) {
-    if (std::string points = points_banner(text); !points.empty()) {
-      banner("Text1", points);
-      co_await wait_seconds(1.5);
-    }
+    // A double has no points banner but waits as long, so no pitch starts before a walk-off's result.
+    if (std::string points = points_banner(text); !points.empty()) banner("Text1", points);
+    co_await wait_seconds(1.5);
     set_label("scorebord", score_text(counters()));
   }
   canvsOutCount();
