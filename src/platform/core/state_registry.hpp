@@ -42,7 +42,11 @@ std::string state_text(const std::string& v);
 template <class T>
 std::string state_text(const std::vector<T>& items) {
   std::string out = "[";
-  for (size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + state_text(items[i]);
+  // Appended piece by piece: GCC 12 at -O3 misreads "," + string as an overlapping copy.
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ',';
+    out += state_text(items[i]);
+  }
   return out + "]";
 }
 

@@ -72,8 +72,8 @@ inline std::string add_scene(SceneBuilder build) {
   return name;
 }
 
-// The current frame number as a log suffix.
-inline std::string at_frame() { return "@" + std::to_string(engine().time().frame_count); }
+// The current frame number as a log suffix (appended: GCC 12 at -O3 misreads "@" + string).
+inline std::string at_frame() { return std::string("@").append(std::to_string(engine().time().frame_count)); }
 
 class CoreTest : public ::testing::Test {
  protected:

@@ -176,7 +176,7 @@ TEST(Contacts3D, HooksMayHideAndDestroyWhatTheStepStillReports) {
   p.world.set_gravity({});
   p.box("zone", {0, 0, 0}, {4, 4, 4}, true);
   std::vector<Rigidbody*> balls;
-  for (int i = 0; i < 6; ++i) balls.push_back(&p.ball("b" + std::to_string(i), {0, 0, 0}, 0.25f));
+  for (int i = 0; i < 6; ++i) balls.push_back(&p.ball(std::string("b").append(std::to_string(i)), {0, 0, 0}, 0.25f));
   auto& first = balls[0]->object().add_component<Wrecker>();
   for (int i = 1; i < 6; ++i) (i % 2 ? first.hide : first.destroy).push_back(&balls[i]->object());
   auto& zone_log = p.engine.scene().find("zone")->add_component<ContactLog>();

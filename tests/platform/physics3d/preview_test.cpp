@@ -73,7 +73,8 @@ uint64_t run_pile() {
   p.box("ground", {0, -0.5f, 0}, {30, 1, 30});
   std::vector<Rigidbody*> bodies;
   for (int i = 0; i < 12; ++i) {
-    Rigidbody& b = p.ball("b" + std::to_string(i), {0.3f * (i % 3), 1.0f + i * 1.1f, 0.2f * (i % 4)});
+    Rigidbody& b =
+        p.ball(std::string("b").append(std::to_string(i)), {0.3f * (i % 3), 1.0f + i * 1.1f, 0.2f * (i % 4)});
     b.set_drag(0.1f);
     bodies.push_back(&b);
   }

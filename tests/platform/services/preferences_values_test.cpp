@@ -35,21 +35,24 @@ const std::vector<int> kInts = {0, 1, -1, INT_MIN, INT_MAX, 900, -1500};
 const std::vector<std::string> kStrings = {"", "たろう", "★　ルール　★\nブロック", "규칙 🎾", "quote \" back \\ tab \t",
                                            "nul\0inside"s};
 
+// "f3", "i0": built by appending, as GCC 12 at -O3 misreads "f" + std::to_string(i).
+std::string key(char kind, size_t i) { return std::string(1, kind).append(std::to_string(i)); }
+
 TEST_F(PreferencesValues, EveryValueReadsBackExactlyAfterAReload) {
   {
     Preferences p(file);
-    for (size_t i = 0; i < kFloats.size(); ++i) p.set_float("f" + std::to_string(i), kFloats[i]);
-    for (size_t i = 0; i < kInts.size(); ++i) p.set_int("i" + std::to_string(i), kInts[i]);
-    for (size_t i = 0; i < kStrings.size(); ++i) p.set_string("s" + std::to_string(i), kStrings[i]);
+    for (size_t i = 0; i < kFloats.size(); ++i) p.set_float(key('f', i), kFloats[i]);
+    for (size_t i = 0; i < kInts.size(); ++i) p.set_int(key('i', i), kInts[i]);
+    for (size_t i = 0; i < kStrings.size(); ++i) p.set_string(key('s', i), kStrings[i]);
     p.set_string("名前", "値");
     ASSERT_TRUE(p.save());
   }
   Preferences p(file);
   for (size_t i = 0; i < kFloats.size(); ++i)
-    EXPECT_EQ(std::bit_cast<uint32_t>(p.get_float("f" + std::to_string(i))), std::bit_cast<uint32_t>(kFloats[i]))
+    EXPECT_EQ(std::bit_cast<uint32_t>(p.get_float(key('f', i))), std::bit_cast<uint32_t>(kFloats[i]))
         << "float " << kFloats[i];
-  for (size_t i = 0; i < kInts.size(); ++i) EXPECT_EQ(p.get_int("i" + std::to_string(i)), kInts[i]);
-  for (size_t i = 0; i < kStrings.size(); ++i) EXPECT_EQ(p.get_string("s" + std::to_string(i)), kStrings[i]);
+  for (size_t i = 0; i < kInts.size(); ++i) EXPECT_EQ(p.get_int(key('i', i)), kInts[i]);
+  for (size_t i = 0; i < kStrings.size(); ++i) EXPECT_EQ(p.get_string(key('s', i)), kStrings[i]);
   EXPECT_EQ(p.get_string("名前"), "値");
 }
 
