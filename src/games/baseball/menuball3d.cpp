@@ -44,6 +44,13 @@ Routine menuball3D::waitTime() {
   stop_routine("waitTime");
 }
 
+void menuball3D::pads_take_touches() const {
+  Object* root = ancestor(object(), 3);
+  for (const char* name : {"joystick", "joystick1"})
+    if (Object* pad = root ? root->find_child(name) : nullptr)
+      if (auto* image = pad->get_component<Image>()) image->raycast_target = true;
+}
+
 void menuball3D::write_baseball_game(int half_innings, bool hide_tutorial_ball) {
   variable::GameStart = 1;
   variable::GamePoint = new_game_counters(half_innings);
@@ -86,6 +93,7 @@ void menuball3D::on_pointer_down(const PointerEvent&) {
     if (running == "3dBallGame") {
       variable::GameStart = 1;
       variable::GamePoint = {short_match ? 7 : 10, 0, 0};
+      pads_take_touches();
     }
     if (running == "tenis2") {
       variable::GameStart = 99;

@@ -49,6 +49,8 @@ class menuball3D : public platform::Component, public platform::PointerDownHandl
   platform::Object* sibling(const char* name) const;
   void slide_out(platform::Object* o) const;
   void write_baseball_game(int half_innings, bool hide_tutorial_ball);
+  // Court tennis's pads wait for a match to be chosen before they take touches.
+  void pads_take_touches() const;
   // Set by the first tap: the menu takes no second one while it slides out.
   inline static bool chosen_ = false;
 };

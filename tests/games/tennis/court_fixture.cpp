@@ -1,0 +1,77 @@
+#include "court_fixture.hpp"
+
+#include "games/baseball/menuball3d.hpp"
+#include "games/tennis/ballcollider.hpp"
+#include "games/tennis/tenis_player.hpp"
+#include "platform/app/options.hpp"
+#include "platform/app/runtime.hpp"
+#include "platform/core/object.hpp"
+#include "platform/physics3d/rigidbody.hpp"
+#include "shell/langini.hpp"
+#include "shell/variable.hpp"
+
+namespace games::tennis::testing {
+
+using namespace platform;
+using shell::variable;
+
+CourtTest::CourtTest() {
+  folder_ = std::filesystem::temp_directory_path() /
+            ("court-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+  variable::VSCOM = variable::TIMESTOP = variable::tutorialOn = false;
+  shell::Langini::Lang = 0;
+}
+
+CourtTest::~CourtTest() {
+  engine_.reset();
+  variable::VSCOM = false;
+  std::filesystem::remove_all(folder_);
+}
+
+void CourtTest::load(int points_to_win, bool versus_computer, uint64_t seed) {
+  engine_.reset();
+  variable::VSCOM = versus_computer;
+  engine_ = std::make_unique<Engine>(seed);
+  AppOptions options;
+  options.headless = true;
+  options.prefs_path = (folder_ / "prefs.json").string();
+  install_platform_modules(*engine_, options);
+  ASSERT_TRUE(engine_->load_scene_now("3dBallGame"));
+  frames(2);
+  if (points_to_win == 0) return;
+  find(points_to_win == 7 ? "button1" : "button2").get_component<baseball::menuball3D>()->on_pointer_down({});
+  frames(1);
+  variable::GamePoint[0] = points_to_win;
+}
+
+void CourtTest::frames(int n) {
+  for (int i = 0; i < n; ++i) engine_->frame(1.0 / engine_->time().target_frame_rate);
+}
+
+Object& CourtTest::find(const std::string& name) {
+  Object* o = engine_->scene().find_any(name);
+  if (!o) throw std::runtime_error("no object " + name);
+  return *o;
+}
+
+tenisPlayer& CourtTest::player(const std::string& name) { return *find(name).get_component<tenisPlayer>(); }
+ballcollider& CourtTest::judge() { return *find("Sphere").get_component<ballcollider>(); }
+Rigidbody& CourtTest::ball() { return *find("Sphere").get_component<Rigidbody>(); }
+
+std::optional<Vec3> CourtTest::landing(int limit) {
+  Vec3 before = ball().velocity();
+  bool hit = false;
+  for (int i = 0; i < limit; ++i) {
+    frames(1);
+    Vec3 v = ball().velocity();
+    if (!hit && std::abs(v.x) > 10 && std::abs(before.x) < 10) hit = true;
+    before = v;
+    Vec3 p = ball().transform().position();
+    if (hit && p.y < -92.5f) return p;
+  }
+  return std::nullopt;
+}
+
+}  // namespace games::tennis::testing
