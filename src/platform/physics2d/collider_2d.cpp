@@ -26,6 +26,11 @@ void Collider2D::set_offset(Vec2 o) {
   shape_changed();
 }
 
+void Collider2D::set_material(const PhysicMaterial& m) {
+  material_ = m;
+  shape_changed();
+}
+
 void Collider2D::shape_changed() {
   if (world_) world_->mark_dirty(*this);
 }

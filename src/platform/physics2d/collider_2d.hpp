@@ -2,13 +2,15 @@
 // A 2D collider in the plane of its object's world x and y (canvas units for UI
 // elements), solid or a trigger. Colliders on a body's object or below it move with
 // the body; the others stand where their object stands, and triggers report every
-// overlap, with or without bodies on either side.
+// overlap, with or without bodies on either side. A surface material gives
+// solid contacts their bounce and friction, combined as in 3D.
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
+#include "platform/physics3d/physic_material.hpp"
 
 class b2Fixture;
 class b2Body;
@@ -34,6 +36,8 @@ class Collider2D : public Component {
   void set_trigger(bool on);
   Vec2 offset() const { return offset_; }
   void set_offset(Vec2 o);
+  const PhysicMaterial& material() const { return material_; }
+  void set_material(const PhysicMaterial& m);
 
   // The registered body this collider moves with, if any (on its object or a parent).
   Rigidbody2D* attached_rigidbody() const;
@@ -50,6 +54,7 @@ class Collider2D : public Component {
   friend class PhysicsWorld2D;
   bool trigger_ = false;
   Vec2 offset_{};
+  PhysicMaterial material_{.bounciness = 0, .dynamic_friction = 0.4f, .static_friction = 0.4f};
 
   // The world's records.
   PhysicsWorld2D* world_ = nullptr;

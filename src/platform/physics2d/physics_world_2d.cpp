@@ -60,10 +60,15 @@ bool has_area(const std::vector<b2Vec2>& points) {
   return false;
 }
 
+// Box2D bounces only above 1 unit a second; the games' tables play slower than that.
+constexpr float kBounceThreshold = 0.01f;
+
 void add_fixtures(b2Body& body, Collider2D& c, const Outline2D& o, std::vector<b2Fixture*>& out) {
   b2FixtureDef def;
   def.density = 1;
-  def.friction = 0.4f;
+  def.friction = c.material().dynamic_friction;
+  def.restitution = c.material().bounciness;
+  def.restitutionThreshold = kBounceThreshold;
   def.isSensor = c.is_trigger();
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   if (o.circle) {
@@ -100,9 +105,26 @@ struct PhysicsWorld2D::Filter : b2ContactFilter {
   const LayerMatrix& layers;
 };
 
+// Two surfaces meet by the 3D rules, in place of Box2D's own mix.
+struct PhysicsWorld2D::Surfaces : b2ContactListener {
+  void PreSolve(b2Contact* contact, const b2Manifold*) override {
+    Collider2D* a = collider_of(contact->GetFixtureA());
+    Collider2D* b = collider_of(contact->GetFixtureB());
+    if (!a || !b) return;
+    const PhysicMaterial& ma = a->material();
+    const PhysicMaterial& mb = b->material();
+    contact->SetFriction(
+        combine_material(ma.dynamic_friction, ma.friction_combine, mb.dynamic_friction, mb.friction_combine));
+    contact->SetRestitution(combine_material(ma.bounciness, ma.bounce_combine, mb.bounciness, mb.bounce_combine));
+  }
+};
+
 PhysicsWorld2D::PhysicsWorld2D()
-    : filter_(std::make_unique<Filter>(layers_)), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    : filter_(std::make_unique<Filter>(layers_)),
+      surfaces_(std::make_unique<Surfaces>()),
+      world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   world_->SetContactFilter(filter_.get());
+  world_->SetContactListener(surfaces_.get());
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {

@@ -75,8 +75,10 @@ class PhysicsWorld2D : public EngineModule {
   void end_pairs_of(Collider2D& c, bool hooks);
 
   struct Filter;
+  struct Surfaces;
   LayerMatrix layers_;
   std::unique_ptr<Filter> filter_;
+  std::unique_ptr<Surfaces> surfaces_;
   std::unique_ptr<b2World> world_;
   Vec2 gravity_ = kDefaultGravity;
   bool unloading_ = false;

@@ -99,6 +99,27 @@ TEST(Physics2D, SeparatedLayersPassThroughOthersCollide) {
   EXPECT_EQ(log.count("hit through"), 0);
 }
 
+// Surfaces combine as in 3D, and slow contacts bounce too (Box2D's own threshold is 1 unit a second).
+TEST(Physics2D, SurfacesBounceByTheirCombinedMaterial) {
+  struct Case { float speed; float wall, disc; MaterialCombine mode; float back; };
+  for (Case c : {Case{0.5f, 1, 1, MaterialCombine::average, 1}, Case{2, 1, 0, MaterialCombine::average, 0.5f},
+                 Case{2, 1, 0.5f, MaterialCombine::multiply, 0.5f}, Case{2, 0, 0, MaterialCombine::average, 0},
+                 Case{0.5f, 0.2f, 1, MaterialCombine::maximum, 1}, Case{0.5f, 0.2f, 1, MaterialCombine::minimum, 0.2f}}) {
+    Physics2D p;
+    p.world.set_gravity({});
+    Object& wall = p.make("wall", {1, 0});
+    auto& box = wall.add_component<BoxCollider2D>();
+    box.set_size({0.2f, 4});
+    box.set_material({.bounciness = c.wall, .bounce_combine = c.mode});
+    Rigidbody2D& b = p.disc("disc", {0, 0});
+    b.object().get_component<CircleCollider2D>()->set_radius(0.1f);
+    b.object().get_component<CircleCollider2D>()->set_material({.bounciness = c.disc});
+    b.set_velocity({c.speed, 0});
+    p.steps(150);
+    EXPECT_NEAR(b.velocity().x, -c.speed * c.back, 0.02f) << "speed " << c.speed << " wall " << c.wall;
+  }
+}
+
 // A shape with no area (a box popping in from scale 0, a flat polygon) touches nothing:
 // it never turns into some other shape that catches what falls on it.
 TEST(Physics2D, ShapesWithNoAreaTouchNothing) {
