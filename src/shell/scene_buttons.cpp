@@ -6,6 +6,7 @@ namespace shell {
 //   {object name, caption, scene name},
 std::vector<SceneButtonEntry> scene_button_entries() {
   return {
+      {"ButtonShootingDuel", "Shooting Duel", "shootingDuel"},
   };
 }
 
