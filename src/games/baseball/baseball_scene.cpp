@@ -49,6 +49,11 @@ constexpr float kPlayersScale = 55.2f;  // the sides' common parent
 constexpr float kPlayersYaw = 20;
 constexpr float kPlayersX = 67.2f, kPlayersZ = -35.1f;
 constexpr float kRoteScale = 0.15f;  // across the arm and the bat; along the bat 1
+// The bat's trigger sits this far behind the bat (pivot units, about 4.5 world
+// units square on), so the ball meets it square on from 39 to 46 steps after a
+// slow pitch's release: every timing window of the straight and the breaking
+// types (bases 40 and 42) lies inside, and those of the fast types (base 33) too.
+constexpr float kBatTriggerLag = -0.55f;
 constexpr float kBallDiameter = 3;
 constexpr Vec3 kHome{250, 0, 0};
 constexpr float kFence = 215;
@@ -152,7 +157,7 @@ BaseballPlayer& build_side(Object& players, const char* name, bool batter, Color
                           batter ? Vec3{0, 90, 90} : Vec3{0, 0, 90});
   bat.set_active(batter);
   Object& trigger = rote.create_child("batCol");
-  trigger.transform().set_local_position({0, 0, -1.15f});
+  trigger.transform().set_local_position({kBatTriggerLag, 0, -1.15f});
   auto& box = trigger.add_component<BoxCollider>();
   box.set_size({2.4f, 4.5f, 0.69f});
   box.set_trigger(true);
