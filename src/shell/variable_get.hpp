@@ -1,6 +1,6 @@
 #pragma once
 // Holder beside the kart scene's pause button: two images and two sounds that
-// the pause switches off. Nothing turns them back on.
+// the pause switches off. Once the pause ends they come back as they were.
 
 #include <vector>
 
@@ -21,6 +21,12 @@ class variable_get : public platform::Component {
 
   // Images 0 and 1 stop taking taps, sounds 0 and 1 stop.
   void silence();
+  // Once variable::TIMESTOP is clear again, what silence() switched off is back on.
+  void update() override;
+
+ private:
+  std::vector<platform::Image*> blinded_;
+  std::vector<platform::AudioSource*> stopped_;
 };
 
 }  // namespace shell
