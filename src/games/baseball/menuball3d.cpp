@@ -77,6 +77,7 @@ void menuball3D::on_pointer_down(const PointerEvent&) {
   if (name == "button0") {
     slide_buttons();
     if (running == "3dBallGame") {
+      start_routine("tutorial", tutorial());
       variable::GameStart = 10;
       variable::GamePoint = {10};
     }

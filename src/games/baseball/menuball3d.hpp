@@ -2,7 +2,8 @@
 // The in-scene start menu of the ball games, one copy on each button
 // ("button0" tutorial, "button1" short match, "button2" long match, "button3"
 // back): resets the shared state when shown, writes the chosen mode's phase
-// and counters, starts the baseball tutorial and slides the menu out.
+// and counters, starts the baseball or the court-tennis tutorial and slides
+// the menu out.
 
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ class menuball3D : public platform::Component, public platform::PointerDownHandl
 
   platform::Routine waitTime();
   platform::Routine tutorialBaseball();
+  // The court-tennis tutorial of "3dBallGame".
+  platform::Routine tutorial();
 
   // The tutorial's building blocks.
   platform::Routine throwBall(platform::Rigidbody* rid, platform::Object* A, platform::Transform* rote,
