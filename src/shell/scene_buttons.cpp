@@ -7,6 +7,7 @@ namespace shell {
 std::vector<SceneButtonEntry> scene_button_entries() {
   return {
       {"ButtonShootingDuel", "Shooting Duel", "shootingDuel"},
+      {"ButtonSlingshotTug", "Slingshot Tug", "slingshotTug"},
   };
 }
 

@@ -77,6 +77,11 @@ SpriteRef bar(Color color) {
                       Shape::rounded_rectangle({0.5f, 0.56f}, {0.96f, 0.7f}, 0.35f, color)});
 }
 
+SpriteRef wall(Color color) {
+  return make("wall", {Shape::rectangle({0.5f, 0.5f}, {1, 1}, shade(color, 0.6f)),
+                       Shape::rectangle({0.5f, 0.5f}, {0.4f, 1}, color)});
+}
+
 SpriteRef ball() {
   return make("ball", {Shape::circle({0.5f, 0.5f}, 1, Color{0.75f, 0.75f, 0.78f}),
                        Shape::circle({0.5f, 0.52f}, 0.86f, Color{0.97f, 0.97f, 0.95f}),

@@ -28,8 +28,10 @@ platform::SpriteRef bullet(platform::Color color);
 platform::SpriteRef bullseye();
 // An arrow pointing along +x.
 platform::SpriteRef sling_arrow(platform::Color color);
-// A rounded bar filling its box.
+// A rounded bar filling its box, for short bars.
 platform::SpriteRef bar(platform::Color color);
+// A long wall filling its box, with a light edge down its middle.
+platform::SpriteRef wall(platform::Color color);
 platform::SpriteRef ball();
 // Two halves in the players' colours with a dashed line between them.
 platform::SpriteRef halves();
