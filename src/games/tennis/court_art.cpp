@@ -15,7 +15,7 @@ constexpr float kLine = 0.9f;
 }  // namespace
 
 void lines(Object& root, const CourtLines& c) {
-  float y = c.ground + 0.06f;
+  float y = c.ground + 0.1f;
   float x0 = c.net_x - c.length, x1 = c.net_x + c.length;
   float service = c.length * 0.53f;
   for (float x : {x0, x1}) mesh(root, "baseline", MeshShape::box, kChalk, {x, y, 0}, {kLine, 0.1f, c.half_width * 2});

@@ -90,7 +90,7 @@ Object& box_collider(Object& root, const char* name, Vec3 centre, Vec3 size, boo
 
 void build_court(Scene& scene) {
   Object& root = scene.create("Court");
-  Object& floor = box_collider(root, "ground", kFloorCentre - Vec3{0, 5.02f, 0}, {1, 1, 1}, false, kCourtSurface);
+  Object& floor = box_collider(root, "ground", kFloorCentre - Vec3{0, 5.2f, 0}, {1, 1, 1}, false, kCourtSurface);
   floor.transform().set_local_scale({kFloorSize.x, 10, kFloorSize.y});
   floor.add_component<MeshRenderer>(MeshShape::box, Color{0.24f, 0.52f, 0.36f, 1});
   // The two halves: "open2" is "play1"'s, "open1" is "play2"'s.

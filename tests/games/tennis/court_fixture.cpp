@@ -31,6 +31,15 @@ CourtTest::~CourtTest() {
 }
 
 void CourtTest::load(int points_to_win, bool versus_computer, uint64_t seed) {
+  load_unstarted(versus_computer, seed);
+  frames(2);
+  if (points_to_win == 0) return;
+  find(points_to_win == 7 ? "button1" : "button2").get_component<baseball::menuball3D>()->on_pointer_down({});
+  frames(1);
+  variable::GamePoint[0] = points_to_win;
+}
+
+void CourtTest::load_unstarted(bool versus_computer, uint64_t seed) {
   engine_.reset();
   variable::VSCOM = versus_computer;
   engine_ = std::make_unique<Engine>(seed);
@@ -39,11 +48,6 @@ void CourtTest::load(int points_to_win, bool versus_computer, uint64_t seed) {
   options.prefs_path = (folder_ / "prefs.json").string();
   install_platform_modules(*engine_, options);
   ASSERT_TRUE(engine_->load_scene_now("3dBallGame"));
-  frames(2);
-  if (points_to_win == 0) return;
-  find(points_to_win == 7 ? "button1" : "button2").get_component<baseball::menuball3D>()->on_pointer_down({});
-  frames(1);
-  variable::GamePoint[0] = points_to_win;
 }
 
 void CourtTest::frames(int n) {

@@ -32,6 +32,8 @@ class CourtTest : public ::testing::Test {
 
   // Loads "3dBallGame" on a fresh engine; with a match of that many points chosen unless 0.
   void load(int points_to_win = 7, bool versus_computer = false, uint64_t seed = 1);
+  // The scene loaded and nothing run yet: no component has started.
+  void load_unstarted(bool versus_computer = false, uint64_t seed = 1);
   void frames(int n);
   platform::Engine& engine() { return *engine_; }
   platform::Object& find(const std::string& name);
