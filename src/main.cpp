@@ -9,6 +9,7 @@
 #include "platform/app/scenario_backend.hpp"
 #include "platform/app/window_backend.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/services/file_io.hpp"
 
 int main(int argc, char** argv) {
   using namespace platform;
@@ -21,6 +22,12 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::cout << usage_text();
     return 0;
+  }
+  // Only a regular file is ever replaced or kept aside as corrupt: "--prefs ~/Documents"
+  // must not move the folder away.
+  if (auto problem = not_a_regular_file(preferences_path(options))) {
+    std::cerr << "app: " << *problem << "; the preferences need a file (--prefs FILE)\n";
+    return 2;
   }
   Engine engine(options.seed);
   install_platform_modules(engine, options);

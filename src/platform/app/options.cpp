@@ -20,6 +20,9 @@ bool parse_size(const std::string& s, int& w, int& h) {
          h >= 64 && w <= 16384 && h <= 16384;
 }
 
+// Negative numbers are values; "--" starts an option.
+bool is_option(const std::string& word) { return word.starts_with("--") || word == "-h"; }
+
 }  // namespace
 
 const char* usage_text() {
@@ -53,8 +56,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // The next word, unless it is missing or another option ("--scene --headless").
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
+      if (i + 1 >= args.size() || is_option(args[i + 1])) {
         r.error = a + " needs a value";
         return false;
       }
@@ -68,6 +72,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (!value(o.scene)) return r;
     } else if (a == "--prefs") {
       if (!value(v)) return r;
+      if (v.empty()) return fail("--prefs needs the path of a file");
       o.prefs_path = v;
     } else if (a == "--seed") {
       if (!value(v)) return r;

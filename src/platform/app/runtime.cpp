@@ -1,7 +1,5 @@
 #include "platform/app/runtime.hpp"
 
-#include <filesystem>
-
 #include "platform/app/options.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/core/engine.hpp"
@@ -20,9 +18,12 @@
 
 namespace platform {
 
+std::filesystem::path preferences_path(const AppOptions& options) {
+  return options.prefs_path ? std::filesystem::path(*options.prefs_path) : default_preferences_path();
+}
+
 void install_platform_modules(Engine& engine, const AppOptions& options) {
-  std::filesystem::path prefs_file = options.prefs_path ? std::filesystem::path(*options.prefs_path)
-                                                        : default_preferences_path();
+  std::filesystem::path prefs_file = preferences_path(options);
   engine.add_module<Preferences>(prefs_file);
   engine.add_module<Analytics>(Analytics::file_beside(prefs_file));
   Network& network = engine.add_module<Network>();

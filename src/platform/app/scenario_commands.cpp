@@ -45,9 +45,7 @@ void print_tree(std::ostream& out, const Object& o, int depth) {
 
 void cmd_frames(ScenarioRunner& r, const Words& w) {
   need(w, 2, 2, "frames N");
-  int n = ScenarioRunner::whole_number(w[1]);
-  if (n < 0) ScenarioRunner::malformed("a frame count is not negative");
-  r.frames(n);
+  r.frames(r.frame_count(w[1]));
 }
 
 void cmd_seconds(ScenarioRunner& r, const Words& w) {

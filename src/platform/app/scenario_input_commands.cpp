@@ -57,7 +57,7 @@ void cmd_drag(ScenarioRunner& r, const Words& w) {
   if (w.size() < 4 || w.size() > 5) ScenarioRunner::malformed("expected: drag NAME DX DY [FRAMES]");
   Vec2 from = screen_point(r, w[1]);
   Vec2 by{static_cast<float>(ScenarioRunner::number(w[2])), static_cast<float>(ScenarioRunner::number(w[3]))};
-  int steps = w.size() == 5 ? ScenarioRunner::whole_number(w[4]) : kDefaultDragFrames;
+  int steps = w.size() == 5 ? r.frame_count(w[4]) : kDefaultDragFrames;
   if (steps < 1) ScenarioRunner::malformed("a drag takes at least one frame");
   EventSystem& e = events(r);
   e.pointer_down(0, from);
@@ -83,7 +83,7 @@ void cmd_move(ScenarioRunner& r, const Words& w) {
   if (w.size() < 4 || w.size() > 5) ScenarioRunner::malformed("expected: move ID DX DY [FRAMES]");
   int id = ScenarioRunner::whole_number(w[1]);
   Vec2 by{static_cast<float>(ScenarioRunner::number(w[2])), static_cast<float>(ScenarioRunner::number(w[3]))};
-  int steps = w.size() == 5 ? ScenarioRunner::whole_number(w[4]) : 1;
+  int steps = w.size() == 5 ? r.frame_count(w[4]) : 1;
   if (steps < 1) ScenarioRunner::malformed("a move takes at least one frame");
   Vec2 from = held_pointer(r, id);
   for (int i = 1; i <= steps; ++i) {

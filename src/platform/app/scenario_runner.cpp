@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <sstream>
 
 #include "platform/app/object_lookup.hpp"
 #include "platform/app/scenario_commands.hpp"
@@ -57,23 +58,51 @@ void ScenarioRunner::execute(const std::vector<std::string>& words) {
   it->second(*this, words);
 }
 
+namespace {
+
+int frame_rate(Engine& engine) {
+  return engine.time().target_frame_rate > 0 ? engine.time().target_frame_rate : 60;
+}
+
+void check_step(double seconds, const std::string& what) {
+  if (seconds > ScenarioRunner::kLongestStep)
+    ScenarioRunner::malformed(what + " is more than a day of virtual time; split the wait or shorten it");
+}
+
+std::string seconds_text(double s) {
+  std::ostringstream out;
+  out << s << " s";
+  return out.str();
+}
+
+}  // namespace
+
 void ScenarioRunner::frame() {
   if (engine_.quit_requested()) return;
-  int fps = engine_.time().target_frame_rate > 0 ? engine_.time().target_frame_rate : 60;
-  engine_.frame(1.0 / fps);
+  engine_.frame(1.0 / frame_rate(engine_));
   if (after_frame) after_frame();
 }
 
 void ScenarioRunner::frames(int count) {
+  check_step(static_cast<double>(count) / frame_rate(engine_), std::to_string(count) + " frames");
   for (int i = 0; i < count; ++i) frame();
 }
 
+int ScenarioRunner::frame_count(const std::string& word) {
+  int n = whole_number(word);
+  if (n < 0) malformed("a frame count is not negative");
+  check_step(static_cast<double>(n) / frame_rate(engine_), word + " frames");
+  return n;
+}
+
 void ScenarioRunner::seconds(double s) {
+  check_step(s, seconds_text(s));
   double start = engine_.time().unscaled_time;
   while (engine_.time().unscaled_time - start + 1e-9 < s && !engine_.quit_requested()) frame();
 }
 
 bool ScenarioRunner::run_until(const std::function<bool()>& condition, double timeout) {
+  check_step(timeout, "a wait of " + seconds_text(timeout));
   double start = engine_.time().unscaled_time;
   while (!condition()) {
     if (engine_.time().unscaled_time - start + 1e-9 >= timeout || engine_.quit_requested()) return false;

@@ -37,12 +37,19 @@ class ScenarioRunner {
   Engine& engine() { return engine_; }
   std::ostream& out() { return out_; }
 
+  // The longest stretch of virtual time one line may ask for. A line asking for more
+  // (a typo like "frames 2147483647") is malformed rather than a run that seems to hang.
+  static constexpr double kLongestStep = 24 * 60 * 60;
+
   // One frame of 1/target-frame-rate seconds on the virtual clock.
   void frame();
   void frames(int count);
   void seconds(double s);
   // Runs frames until the condition holds; false after `timeout` seconds.
   bool run_until(const std::function<bool()>& condition, double timeout);
+  // A count of frames a line runs through; malformed when it is not a whole number, is
+  // negative, or lasts longer than kLongestStep at the target frame rate.
+  int frame_count(const std::string& word);
 
   // The object NAME names, or a failure.
   Object& object(const std::string& name, bool include_hidden = false);

@@ -84,6 +84,12 @@ FileContent read_file(const fs::path& file) {
   return out;
 }
 
+std::optional<std::string> not_a_regular_file(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+  return file.string() + (S_ISDIR(info.st_mode) ? " is a folder" : " is not a regular file");
+}
+
 FileResult ensure_parent_folder(const fs::path& file) {
   fs::path parent = file.parent_path();
   if (parent.empty()) return {};

@@ -22,6 +22,10 @@ struct FileContent {
 };
 FileContent read_file(const std::filesystem::path& file);
 
+// Why the path holds no regular file ("PATH is a folder"), or nullopt when it holds
+// one (through symbolic links) or nothing at all.
+std::optional<std::string> not_a_regular_file(const std::filesystem::path& file);
+
 // Creates the file's folder (and its parents) when missing.
 FileResult ensure_parent_folder(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #include "platform/services/pref_value.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -59,7 +60,7 @@ std::optional<PrefValue> parse_value(PrefType type, std::string_view text) {
       if (auto i = parse_number<int32_t>(text)) return PrefValue(*i);
       return std::nullopt;
     case PrefType::float_value:
-      if (auto f = parse_number<float>(text)) return PrefValue(*f);
+      if (auto f = parse_number<float>(text); f && std::isfinite(*f)) return PrefValue(*f);
       return std::nullopt;
     case PrefType::string_value:
       return PrefValue(std::string(text));

@@ -20,9 +20,10 @@ std::string_view type_name(PrefType type);
 std::optional<PrefType> parse_type_name(std::string_view name);
 
 // Ints in decimal, floats in the shortest text that reads back to the same bits'
-// value ("0.1", "-0", "1e-30", "inf", "nan"), strings as they are.
+// value ("0.1", "-0", "1e-30"), strings as they are.
 std::string value_text(const PrefValue& value);
 // The inverse of value_text; nullopt when the text is not a whole value of the type.
+// Floats are finite: "nan" and "inf" are no value (a NaN record never compares).
 std::optional<PrefValue> parse_value(PrefType type, std::string_view text);
 
 // Invalid UTF-8 sequences replaced by U+FFFD, so that what is kept is what the file holds.

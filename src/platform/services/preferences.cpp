@@ -1,5 +1,7 @@
 #include "platform/services/preferences.hpp"
 
+#include <cmath>
+
 #include "platform/core/log.hpp"
 #include "platform/services/file_io.hpp"
 #include "platform/services/module_lookup.hpp"
@@ -15,6 +17,10 @@ std::filesystem::path Preferences::backup_file() const {
 }
 
 void Preferences::load() {
+  if (auto problem = not_a_regular_file(file_)) {
+    log_error("cannot use the preferences file: ", *problem, "; it is left as it is and the store starts from defaults");
+    return;
+  }
   FileContent content = read_file(file_);
   if (content.missing) return;
   std::string reason = content.error;
@@ -52,6 +58,10 @@ std::optional<std::pair<std::string, PrefMap>> Preferences::read_backup() const 
 }
 
 bool Preferences::save() {
+  if (auto problem = not_a_regular_file(file_)) {
+    log_error("the preferences were not saved: ", *problem);
+    return false;
+  }
   FileResult written = replace_file(file_, encode_preferences(values_), backup_file());
   if (!written.ok) log_error("the preferences were not saved: ", written.error);
   return written.ok;
@@ -79,6 +89,11 @@ std::string Preferences::get_string(std::string_view key, std::string_view fallb
 }
 
 void Preferences::set(std::string_view key, PrefValue value) {
+  // Saved, it would make the whole file unreadable.
+  if (auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+    log_error("the preference \"", key, "\" was not set: ", value_text(value), " is not a finite number");
+    return;
+  }
   if (auto* s = std::get_if<std::string>(&value)) *s = valid_utf8(*s);
   values_.insert_or_assign(valid_utf8(key), std::move(value));
 }

@@ -20,7 +20,9 @@ class Preferences : public EngineModule {
   // Loads the file. A missing file is a first run (no keys). A file that cannot be
   // read or parsed is kept aside as FILE.corrupt-N and reported once; the store then
   // takes the values of the previous save (FILE.bak) when that one is good, and
-  // starts empty otherwise.
+  // starts empty otherwise. A path that holds something other than a regular file
+  // (a folder, a device) is reported and never touched: the store starts empty and
+  // does not save.
   explicit Preferences(std::filesystem::path file);
 
   const std::filesystem::path& file() const { return file_; }
@@ -31,6 +33,7 @@ class Preferences : public EngineModule {
   float get_float(std::string_view key, float fallback = 0) const;
   std::string get_string(std::string_view key, std::string_view fallback = "") const;
   void set_int(std::string_view key, int value);
+  // NaN and the infinities are no value of the store: they are reported and not set.
   void set_float(std::string_view key, float value);
   // Invalid UTF-8 is stored with U+FFFD in its place.
   void set_string(std::string_view key, std::string_view value);

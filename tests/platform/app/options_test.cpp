@@ -43,6 +43,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--bogus"}, "unknown option \"--bogus\""},
       {{"--scene"}, "--scene needs a value"},
+      {{"--scene", "--headless", "--script", "a.scn"}, "--scene needs a value"},
+      {{"--prefs", "-h"}, "--prefs needs a value"},
+      {{"--prefs", ""}, "--prefs needs the path of a file"},
       {{"--seed", "-1"}, "--seed needs a whole number"},
       {{"--window", "wide"}, "--window needs WIDTHxHEIGHT"},
       {{"--window", "10x10"}, "--window needs WIDTHxHEIGHT"},

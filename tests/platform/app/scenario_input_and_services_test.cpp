@@ -141,6 +141,14 @@ TEST_F(RunnerCommands, KeysAreHeldUntilReleased) {
       << out_.str();
 }
 
+TEST_F(RunnerCommands, DragsAndMovesLongerThanADayAreRefusedBeforeAnyPress) {
+  EXPECT_EQ(play("drag left 10 0 100000000\n"), 2);
+  EXPECT_NE(out_.str().find("100000000 frames is more than a day of virtual time"), std::string::npos) << out_.str();
+  EXPECT_EQ(play("down left 1\nmove 1 10 0 2147483647\n"), 2);
+  EXPECT_NE(out_.str().find("2147483647 frames is more than a day"), std::string::npos) << out_.str();
+  EXPECT_EQ(engine_->scene().find("Canvas/label")->get_component<Text>()->text, "down 1");
+}
+
 TEST_F(RunnerCommands, PointersNeedAPlaceOnScreen) {
   EXPECT_EQ(play("tap Canvas/nothing"), 1);
   EXPECT_NE(out_.str().find("found:    none"), std::string::npos) << out_.str();
@@ -165,6 +173,11 @@ TEST_F(RunnerCommands, PreferenceExpectationsReportWhatTheStoreHolds) {
   EXPECT_NE(out_.str().find("found:    unlock2 absent"), std::string::npos) << out_.str();
   EXPECT_EQ(play("pref set Review int many"), 2);
   EXPECT_EQ(play("pref set Review long 1"), 2);
+  // A NaN record never compares: non-finite floats are no value.
+  for (const char* text : {"nan", "inf", "-inf", "infinity"}) {
+    EXPECT_EQ(play(std::string("pref set JumpGolfScore float ") + text), 2) << text;
+    EXPECT_FALSE(engine_->module<Preferences>()->has_key("JumpGolfScore")) << text;
+  }
 }
 
 TEST_F(RunnerCommands, NetworkAndPlatformOverrides) {

@@ -110,6 +110,11 @@ TEST(ScenarioRunner, MalformedLinesEndTheRunWithTheirLineNumber) {
       {"frames", "expected: frames N"},
       {"expect door \"open", "line 1: a quoted word has no closing quote"},
       {"expect door ajar", "expect NAME active|inactive"},
+      // Steps that would run for virtual years, looking like a hang.
+      {"frames 2147483647", "2147483647 frames is more than a day of virtual time"},
+      {"seconds 1e308", "1e+308 s is more than a day of virtual time"},
+      {"seconds 86401", "more than a day of virtual time"},
+      {"until door active 1e308", "a wait of 1e+308 s is more than a day of virtual time"},
   };
   for (auto& [script, message] : cases) {
     Outcome r = play(script);

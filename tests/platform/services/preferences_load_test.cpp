@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "platform/services/preferences.hpp"
 #include "temp_folder.hpp"
@@ -119,15 +122,70 @@ TEST_F(PreferencesLoad, ABadBackupIsNoFallback) {
   EXPECT_EQ(log.lines[0].first, LogLevel::error);
 }
 
-TEST_F(PreferencesLoad, AFolderInPlaceOfTheFileIsMovedAside) {
-  std::filesystem::create_directory(file);
-  LogRecorder log;
-  Preferences p(file);
-  p.set_int("n", 3);
-  EXPECT_EQ(log.lines.size(), 1u);
-  EXPECT_TRUE(std::filesystem::is_directory(aside(1)));
-  EXPECT_TRUE(p.save());
-  EXPECT_EQ(Preferences(file).get_int("n"), 3);
+TEST_F(PreferencesLoad, ANonFiniteFloatIsABadValueAndThePreviousSaveIsUsed) {
+  for (const char* text : {"nan", "-nan", "inf", "-inf", "infinity"}) {
+    SCOPED_TRACE(text);
+    TempFolder own;
+    std::filesystem::path path = own / "prefs.json";
+    {
+      Preferences p(path);
+      p.set_float("JumpGolfScore", 41.52f);
+      ASSERT_TRUE(p.save());
+      ASSERT_TRUE(p.save());  // the backup now holds the good record
+    }
+    std::string bad = std::string(R"({"JumpGolfScore": {"float": ")") + text + "\"}}\n";
+    write_bytes(path, bad);
+    LogRecorder log;
+    Preferences p(path);
+    EXPECT_EQ(p.get_float("JumpGolfScore"), 41.52f);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].second.find("\"JumpGolfScore\""), std::string::npos) << log.lines[0].second;
+    EXPECT_EQ(read_bytes(own / "prefs.json.corrupt-1"), bad);
+  }
+}
+
+// Only a regular file is ever kept aside or replaced: "--prefs ~/Documents" must not
+// move the user's documents.
+TEST_F(PreferencesLoad, WhatIsNoRegularFileIsLeftExactlyAsItIs) {
+  std::filesystem::path target = folder / "target";
+  std::filesystem::create_directory(target);
+  write_bytes(target / "letter.txt", "keep me");
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::filesystem::file_type type;
+  };
+  const Case cases[] = {
+      {"a folder",
+       [](const std::filesystem::path& p) {
+         std::filesystem::create_directory(p);
+         write_bytes(p / "letter.txt", "keep me");
+       },
+       std::filesystem::file_type::directory},
+      {"a link to a folder", [&](const std::filesystem::path& p) { std::filesystem::create_directory_symlink(target, p); },
+       std::filesystem::file_type::directory},
+      {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       std::filesystem::file_type::fifo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder own;
+    std::filesystem::path path = own / "prefs.json";
+    c.make(path);
+    LogRecorder log;
+    Preferences p(path);
+    EXPECT_TRUE(p.entries().empty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].second.find(path.string()), std::string::npos) << log.lines[0].second;
+    p.set_int("n", 3);
+    EXPECT_FALSE(p.save());
+    EXPECT_EQ(std::filesystem::status(path).type(), c.type);
+    if (c.type == std::filesystem::file_type::directory) {
+      EXPECT_EQ(read_bytes(path / "letter.txt"), "keep me");
+    }
+    // Nothing beside it either: no file kept aside, no backup, no temporary.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(own.path()), {}), 1);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 using namespace platform;
 using namespace std::string_literals;
+using services_test::LogRecorder;
 using services_test::TempFolder;
 
 namespace {
@@ -27,10 +28,7 @@ const std::vector<float> kFloats = {0.1f,
                                     16777216.0f,
                                     std::numeric_limits<float>::denorm_min(),
                                     std::numeric_limits<float>::max(),
-                                    std::numeric_limits<float>::lowest(),
-                                    std::numeric_limits<float>::infinity(),
-                                    -std::numeric_limits<float>::infinity(),
-                                    std::numeric_limits<float>::quiet_NaN()};
+                                    std::numeric_limits<float>::lowest()};
 const std::vector<int> kInts = {0, 1, -1, INT_MIN, INT_MAX, 900, -1500};
 const std::vector<std::string> kStrings = {"", "たろう", "★　ルール　★\nブロック", "규칙 🎾", "quote \" back \\ tab \t",
                                            "nul\0inside"s};
@@ -54,6 +52,24 @@ TEST_F(PreferencesValues, EveryValueReadsBackExactlyAfterAReload) {
   for (size_t i = 0; i < kInts.size(); ++i) EXPECT_EQ(p.get_int(key('i', i)), kInts[i]);
   for (size_t i = 0; i < kStrings.size(); ++i) EXPECT_EQ(p.get_string(key('s', i)), kStrings[i]);
   EXPECT_EQ(p.get_string("名前"), "値");
+}
+
+// Saved, a NaN or an infinity would make the whole file unreadable at the next start.
+TEST_F(PreferencesValues, NonFiniteFloatsAreReportedAndNotSet) {
+  LogRecorder log;
+  Preferences p(file);
+  p.set_float("JumpGolfScore", 41.5f);
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity()}) {
+    p.set_float("JumpGolfScore", bad);
+    p.set("fresh", PrefValue(bad));
+  }
+  EXPECT_EQ(p.get_float("JumpGolfScore"), 41.5f);
+  EXPECT_FALSE(p.has_key("fresh"));
+  ASSERT_EQ(log.lines.size(), 6u);
+  EXPECT_NE(log.lines[0].second.find("\"JumpGolfScore\" was not set"), std::string::npos) << log.lines[0].second;
+  ASSERT_TRUE(p.save());
+  EXPECT_EQ(Preferences(file).get_float("JumpGolfScore"), 41.5f);
 }
 
 TEST_F(PreferencesValues, AbsentKeysAndOtherTypesGiveTheDefault) {
@@ -139,6 +155,10 @@ TEST(PrefValueText, ParsesOnlyWholeValuesOfTheType) {
       {PrefType::float_value, "3", PrefValue(3.0f)},
       {PrefType::float_value, "abc", std::nullopt},
       {PrefType::float_value, "1.5x", std::nullopt},
+      {PrefType::float_value, "nan", std::nullopt},
+      {PrefType::float_value, "inf", std::nullopt},
+      {PrefType::float_value, "-infinity", std::nullopt},
+      {PrefType::float_value, "1e39", std::nullopt},
       {PrefType::string_value, "", PrefValue(""s)},
       {PrefType::string_value, "ok go", PrefValue("ok go"s)},
   };
