@@ -79,7 +79,8 @@ void racecount::zoom_to_kart(float size) {
 }
 
 void racecount::show(const char* text) {
-  if (Txt) Txt->text = text;
+  // Through a temporary: GCC 12 at -O3 misreads assigning a literal as an overlapping copy.
+  if (Txt) Txt->text = std::string(text);
 }
 
 void racecount::play(const AudioClip* clip) {
