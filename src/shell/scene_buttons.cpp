@@ -8,6 +8,7 @@ std::vector<SceneButtonEntry> scene_button_entries() {
   return {
       {"ButtonShootingDuel", "Shooting Duel", "shootingDuel"},
       {"ButtonSlingshotTug", "Slingshot Tug", "slingshotTug"},
+      {"ButtonParGolf", "Par Golf", "miniGolf"},
   };
 }
 
