@@ -74,7 +74,8 @@ Vec3 houkou::pointer_on_canvas(Vec2 screen) const {
 }
 
 bool houkou::takes_aim() const {
-  if (bollMoveing || GameMaster::End(ThisPlayerNo)) return false;
+  // A ball out of play (its gravity off while the holes change) takes no stroke.
+  if (bollMoveing || GameMaster::End(ThisPlayerNo) || !physics || !physics->use_gravity()) return false;
   return sw == kCreated || sw == kReady || sw == kAiming;
 }
 

@@ -81,7 +81,8 @@ class houkou : public platform::Component,
   platform::Routine Ob_wait();
 
   // A player aims only when his turn is ready: not while his ball rolls, nor
-  // after the stroke until the turn is handed on, nor once he has holed out.
+  // after the stroke until the turn is handed on, nor once he has holed out,
+  // nor while the holes change.
   bool takes_aim() const;
   void follow_ball();
   void preview();

@@ -13,7 +13,7 @@ namespace {
 
 using platform::Vec2;
 
-TEST(MiniGolfCaptions, StrokesAgainstParAsTheTableNamesThem) {
+TEST(MiniGolfRulesCaptions, StrokesAgainstParAsTheTableNamesThem) {
   struct Case {
     int strokes;
     const char* par3;
@@ -39,14 +39,14 @@ TEST(MiniGolfCaptions, StrokesAgainstParAsTheTableNamesThem) {
   }
 }
 
-TEST(MiniGolfCaptions, AParOutsideTheTableOrNoStrokeHasNone) {
+TEST(MiniGolfRulesCaptions, AParOutsideTheTableOrNoStrokeHasNone) {
   for (int par : {0, 1, 2, 6, 7, -3})
     for (int strokes = 1; strokes <= 8; ++strokes)
       EXPECT_EQ(hole_out_caption(strokes, par), "") << strokes << " on par " << par;
   EXPECT_EQ(hole_out_caption(0, 3), "");
 }
 
-TEST(MiniGolfTurns, TheOtherPlayerPlaysUnlessHeHasHoledOut) {
+TEST(MiniGolfRulesTurns, TheOtherPlayerPlaysUnlessHeHasHoledOut) {
   struct Case {
     int shooter;
     bool end1, end2;
@@ -62,7 +62,7 @@ TEST(MiniGolfTurns, TheOtherPlayerPlaysUnlessHeHasHoledOut) {
         << "after player " << c.shooter << " with ends " << c.end1 << c.end2;
 }
 
-TEST(MiniGolfHonour, FewerStrokesOverParThenTheLowerTotalThenTheSamePlayer) {
+TEST(MiniGolfRulesHonour, FewerStrokesOverParThenTheLowerTotalThenTheSamePlayer) {
   struct Case {
     int hole1, hole2, total1, total2, current, first;
   };
@@ -79,7 +79,7 @@ TEST(MiniGolfHonour, FewerStrokesOverParThenTheLowerTotalThenTheSamePlayer) {
         << c.hole1 << "/" << c.hole2 << " totals " << c.total1 << "/" << c.total2;
 }
 
-TEST(MiniGolfResult, LowerTotalWinsAndEqualTotalsDraw) {
+TEST(MiniGolfRulesResult, LowerTotalWinsAndEqualTotalsDraw) {
   EXPECT_STREQ(set_result(-2, 1), "win");
   EXPECT_STREQ(set_result(1, -2), "lose");
   EXPECT_STREQ(set_result(3, 3), "draw");
@@ -88,7 +88,7 @@ TEST(MiniGolfResult, LowerTotalWinsAndEqualTotalsDraw) {
   for (int hole : {0, 1, 3, 5, 8}) EXPECT_FALSE(last_hole_of_set(hole)) << hole;
 }
 
-TEST(MiniGolfLight, TurnsForHolesOneToNineOnly) {
+TEST(MiniGolfRulesLight, TurnsForHolesOneToNineOnly) {
   const std::pair<int, float> yaws[] = {{1, -100}, {2, 100}, {3, 100}, {4, -100}, {5, -100},
                                         {6, -150}, {7, 0},   {8, 0},   {9, 100}};
   for (auto [hole, yaw] : yaws) {
@@ -101,7 +101,7 @@ TEST(MiniGolfLight, TurnsForHolesOneToNineOnly) {
   for (int hole : {0, 10, -1}) EXPECT_FALSE(light_euler(hole)) << hole;
 }
 
-TEST(MiniGolfMiniMap, EveryHoleHasItsViewAndNoOtherNumber) {
+TEST(MiniGolfRulesMiniMap, EveryHoleHasItsViewAndNoOtherNumber) {
   for (int hole = 0; hole < kHoles; ++hole) {
     auto view = mini_map_view(hole);
     ASSERT_TRUE(view) << hole;
@@ -115,7 +115,7 @@ TEST(MiniGolfMiniMap, EveryHoleHasItsViewAndNoOtherNumber) {
   EXPECT_FALSE(mini_map_view(-1));
 }
 
-TEST(MiniGolfPad, PullsShorterThan100GiveNoStrokeAndLongerThan280TheSame) {
+TEST(MiniGolfRulesPad, PullsShorterThan100GiveNoStrokeAndLongerThan280TheSame) {
   Vec2 rest{0, -208};
   EXPECT_FALSE(pull_power(rest, rest + Vec2{0, -99.9f}));
   EXPECT_FALSE(pull_power(rest, rest + Vec2{60, 60}));
@@ -125,7 +125,7 @@ TEST(MiniGolfPad, PullsShorterThan100GiveNoStrokeAndLongerThan280TheSame) {
   EXPECT_FLOAT_EQ(*pull_power(rest, rest + Vec2{0, -600}), 180);
 }
 
-TEST(MiniGolfPad, ThePadFollowsThePointerWithin250) {
+TEST(MiniGolfRulesPad, ThePadFollowsThePointerWithin250) {
   Vec2 rest{10, -208};
   Vec2 near = pad_position(rest, rest + Vec2{30, -40});
   EXPECT_FLOAT_EQ(near.x, 40);
@@ -135,7 +135,7 @@ TEST(MiniGolfPad, ThePadFollowsThePointerWithin250) {
   EXPECT_FLOAT_EQ(far.y, -458);
 }
 
-TEST(MiniGolfPad, PlayerOneAimsAwayFromThePullAndPlayerTwoIsTurnedBy275) {
+TEST(MiniGolfRulesPad, PlayerOneAimsAwayFromThePullAndPlayerTwoIsTurnedBy275) {
   Vec2 rest{0, 0};
   // A pull straight down shoots straight up the screen: heading 0 before the camera's turn.
   EXPECT_NEAR(aim_degree(1, rest, {0, -200}), 0, 1e-4);
@@ -146,7 +146,7 @@ TEST(MiniGolfPad, PlayerOneAimsAwayFromThePullAndPlayerTwoIsTurnedBy275) {
   EXPECT_NEAR(aim_degree(2, rest, {0, -200}), 185, 1e-4);
 }
 
-TEST(MiniGolfPad, TheImpulseScalesTheAimByPower) {
+TEST(MiniGolfRulesPad, TheImpulseScalesTheAimByPower) {
   platform::Vec3 j = stroke_impulse({70, -35}, 180);
   EXPECT_FLOAT_EQ(j.x, 70 * 180 * 1.6f);
   EXPECT_FLOAT_EQ(j.y, 0);
@@ -154,7 +154,7 @@ TEST(MiniGolfPad, TheImpulseScalesTheAimByPower) {
   EXPECT_EQ(stroke_impulse({70, -35}, 0).x, 0);
 }
 
-TEST(MiniGolfSliders, TheKnobSnapsTo100OnlyPast101) {
+TEST(MiniGolfRulesSliders, TheKnobSnapsTo100OnlyPast101) {
   const std::pair<float, float> cases[] = {{0, 0},       {100, 100},   {100.5f, 100.5f}, {101.5f, 100},
                                            {400, 100},   {-100, -100}, {-101, -101},     {-101.5f, -100}};
   for (auto [in, out] : cases) EXPECT_FLOAT_EQ(slider_clamp(in), out) << in;
