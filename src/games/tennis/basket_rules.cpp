@@ -1,7 +1,5 @@
 #include "games/tennis/basket_rules.hpp"
 
-#include <array>
-#include <cstdio>
 #include <utility>
 
 #include "games/tennis/basket_phase.hpp"
@@ -28,12 +26,6 @@ float serve_lateral(platform::Random& random) {
 std::optional<Vec3> serve_velocity(const std::vector<float>& D, float lateral) {
   if (D.size() < 2) return std::nullopt;
   return Vec3{D[0], D[1], lateral};
-}
-
-std::string angle_text(float degrees) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(degrees));
-  return text;
 }
 
 RacketAim racket_aim(std::string_view angle) {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,15 +36,11 @@ float serve_lateral(platform::Random& random);
 std::optional<platform::Vec3> serve_velocity(const std::vector<float>& D, float lateral);
 inline platform::Vec3 mirrored(platform::Vec3 v) { return {-v.x, v.y, -v.z}; }
 
-// A turn angle as the racket's table reads it: decimal text of up to seven
-// significant digits, so float noise (339.99997) still reads "340".
-std::string angle_text(float degrees);
-
 struct RacketAim {
   float lateral;
   float vertical;
 };
-// The racket's table by the turn angle's text; any other text aims straight at 80.
+// The racket's table by the turn angle's text (angle_key); any other text aims straight at 80.
 RacketAim racket_aim(std::string_view angle);
 // "player1"'s factor on the lateral by where the ball meets the racket (its local x).
 float contact_factor(float local_x);

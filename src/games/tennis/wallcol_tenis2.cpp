@@ -1,5 +1,6 @@
 #include "games/tennis/wallcol_tenis2.hpp"
 
+#include "games/tennis/angle_key.hpp"
 #include "games/tennis/ballcollider_tenis2.hpp"
 #include "games/tennis/basket_rules.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -32,7 +33,7 @@ void WallcolTenis2::on_trigger_enter(Collider& other) {
     if (auto v = basket::computer_return(ball.transform().local_position().z, engine().random())) body->set_velocity(*v);
   } else {
     Transform* owner = transform().parent();
-    basket::RacketAim aim = basket::racket_aim(basket::angle_text(owner ? owner->euler_angles().y : 0));
+    basket::RacketAim aim = basket::racket_aim(angle_key(owner ? owner->euler_angles().y : 0));
     if (racket == "player1") {
       play_sound();
       float m = basket::contact_factor(transform().inverse_transform_point(at).x);

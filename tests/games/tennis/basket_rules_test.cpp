@@ -78,11 +78,7 @@ TEST(BasketRules, TheServesLateralComesFromItsTableOfEight) {
   EXPECT_GT(seen[3], seen[0] * 3 / 2);
 }
 
-TEST(BasketRules, TheAngleIsReadAsItsShortTextAndUnknownTextsAimStraight) {
-  EXPECT_EQ(angle_text(339.99997f), "340");
-  EXPECT_EQ(angle_text(20.000002f), "20");
-  EXPECT_EQ(angle_text(0), "0");
-  EXPECT_EQ(angle_text(100.5f), "100.5");
+TEST(BasketRules, TheRacketsTableAimsByTheAnglesTextAndUnknownTextsAimStraight) {
   struct Case {
     const char* angle;
     float lateral, vertical;
