@@ -3,8 +3,8 @@
 // and one below -94 has fallen off the floor; the net stands at x 172.5;
 // "play1" plays the half of smaller x ("open2"), "play2" the other ("open1").
 // The players' common parent sits at x 95 with scale 50, so the half limits
-// 1.3 and 1.8 are world x 160 and 185 and the serve spots (local 0.5 and 2.6)
-// are x 120 and 225, where the tutorial's balls meet the rackets. Gravity 100
+// 1.3 and 1.8 are world x 160 and 185 and the serve spots (local 0.84 and
+// 2.26) are x 137 and 208, where the tutorial's balls meet the rackets. Gravity 100
 // and no drag on the ball: a toss of 80 rises above -65 after 0.52 s and
 // comes back into the racket's reach as the computer's swing (0.65 to 0.95 s
 // later) turns, and every row of the racket's returns lands in the other half.
@@ -64,14 +64,18 @@ constexpr float kBallDiameter = 3;
 constexpr float kRest = kGround + kBallDiameter / 2;
 constexpr Vec3 kPlayersOrigin{95, kGround, 0};
 constexpr float kPlayersScale = 50;
-constexpr Vec3 kPlay1Spot{0.5f, 0, 0}, kPlay2Spot{2.6f, 0, 0};
+constexpr Vec3 kPlay1Spot{0.84f, 0, 0}, kPlay2Spot{2.26f, 0, 0};
 // The serve's ball lies 11 units to the side of the server, where its turn sweeps.
-constexpr Vec3 kStart1{225, kRest, 11}, kStart2{120, kRest, -11};
+constexpr Vec3 kStart1{208, kRest, 11}, kStart2{137, kRest, -11};
+// The tutorial's balls lie closer beside the servers, so that the scripted returns reach both rackets.
+constexpr Vec3 kTutorialBall1{208, kRest, 5}, kTutorialBall2{137, kRest, -5};
 constexpr PhysicMaterial kCourtSurface{0.72f, 0.4f, 0.4f};
 constexpr PhysicMaterial kBallSurface{0.72f, 0.4f, 0.4f};
+// The tutorial's balls lie beside the serve spots: they pass through the match ball and each other.
+constexpr int kMatchBallLayer = 9, kTutorialBallLayer = 8;
 
 // The racket's trigger, in the player's units: 4 to 18 world units out from the player
-// (behind it, the turn sweeping it round), 5 wide, from the ground to 26.5 above. Its
+// (behind it, the turn sweeping it round), 5 wide, from the ground to 36.6 above. Its
 // own scale makes h, the ball's height in its space, read -0.2 at 6 units above the
 // ground and 0.5 at 23.
 constexpr float kRacketOut = 0.22f, kRacketLength = 0.28f, kRacketWidth = 0.1f;
@@ -153,8 +157,8 @@ Player build_player(Object& players, const char* name, const char* trigger_name,
   trigger.transform().set_local_scale({kRacketLength, kRacketScaleY, kRacketWidth});
   auto& box = trigger.add_component<BoxCollider>();
   box.set_trigger(true);
-  box.set_size({1, 1.1f, 1});
-  box.set_center({0, 0.086f, 0});
+  box.set_size({1, 1.514f, 1});
+  box.set_center({0, 0.293f, 0});
   box.set_enabled(false);
   auto& audio = trigger.add_component<AudioSource>();
   audio.clip = &clip_named("ball_hit_racket");
@@ -254,7 +258,10 @@ void build_fingers(Object& canvas) {
 }
 
 void build_3d_ball_game(Scene& scene) {
-  engine().module<PhysicsWorld3D>()->set_gravity({0, -kGravity, 0});
+  auto& physics = *engine().module<PhysicsWorld3D>();
+  physics.set_gravity({0, -kGravity, 0});
+  physics.set_layer_collision(kMatchBallLayer, kTutorialBallLayer, false);
+  physics.set_layer_collision(kTutorialBallLayer, kTutorialBallLayer, false);
   build_court(scene);
 
   Object& players = scene.create("players");
@@ -265,6 +272,7 @@ void build_3d_ball_game(Scene& scene) {
   CPUCOL& reach = build_reach(*play1.player);
 
   Object& ball = build_ball(scene, "Sphere", kStart1, true);
+  ball.set_layer(kMatchBallLayer);
   auto& bounce = ball.add_component<AudioSource>();
   bounce.clip = &clip_named("bounce");
   bounce.set_enabled(false);
@@ -273,9 +281,10 @@ void build_3d_ball_game(Scene& scene) {
   judge.Start2 = kStart2;
   judge.Audio = &bounce;
   build_shadow(scene, "Cylinder", ball);
-  for (auto [name, at] : {std::pair{"tutorialBall1", kStart1}, {"tutorialBall2", kStart2}}) {
+  for (auto [name, at] : {std::pair{"tutorialBall1", kTutorialBall1}, {"tutorialBall2", kTutorialBall2}}) {
     Object& t = build_ball(scene, name, at, false);
     t.set_tag(name);
+    t.set_layer(kTutorialBallLayer);
     build_shadow(scene, (std::string(name) + "Shadow").c_str(), t);
   }
   for (Player p : {play1, play2}) {
