@@ -9,6 +9,7 @@ std::vector<SceneButtonEntry> scene_button_entries() {
       {"ButtonShootingDuel", "Shooting Duel", "shootingDuel"},
       {"ButtonSlingshotTug", "Slingshot Tug", "slingshotTug"},
       {"ButtonParGolf", "Par Golf", "miniGolf"},
+      {"ButtonPaddleBall", "Paddle Ball", "paddleBall"},
   };
 }
 

@@ -18,10 +18,12 @@ using namespace platform;
 
 TEST_F(DuelTest, SticksScaleWithTheScreenAndKnobsTravelThirtyPixels) {
   struct Case { const char* scene; const char* stick; Vec2 layout; };
+  // "stick5 (1)", player 2's paddle stick, is scaled like the others.
   for (int height : {1280, 1920}) {
     const float k = height / 1280.0f;
     for (Case c : {Case{"shootingDuel", "stick1", {0, -545}}, Case{"shootingDuel", "stick2", {0, 545}},
-                   Case{"slingshotTug", "stick4 (1)", {170, 545}}}) {
+                   Case{"slingshotTug", "stick4 (1)", {170, 545}}, Case{"paddleBall", "stick5 (1)", {-200, 560}},
+                   Case{"paddleBall", "stick5_1", {230, 560}}}) {
       load(c.scene, height * 9 / 16, height);
       Object& knob = find(c.stick);
       EXPECT_FLOAT_EQ(knob.transform().local_position().y, c.layout.y * k) << c.stick << " at " << height;
