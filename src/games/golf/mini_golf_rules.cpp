@@ -18,7 +18,7 @@ std::string hole_out_caption(int strokes, int par) {
     case 0: return "PAR";
     case 1: return "BOGY";
     case 2: return "DOUBLEBOGY";
-    case 3: return "+" + std::to_string(3);
+    case 3: return "+3";
     default: return "";
   }
 }
