@@ -56,7 +56,7 @@ void road_disc(Object& parent, Vec3 centre, float radius, Color color, float lif
 }
 
 void chequered_line(Object& parent, Vec3 centre, float width, float yaw) {
-  constexpr int kSquares = 10;
+  constexpr int kSquares = 6;
   float side = width / kSquares;
   float a = yaw * kDeg2Rad;
   Vec3 across{std::cos(a), 0, -std::sin(a)};

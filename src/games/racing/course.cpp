@@ -25,7 +25,7 @@ constexpr float kWallThickness = 0.6f;
 constexpr float kWallHeight = 1;
 constexpr float kTriggerHeight = 3;
 constexpr float kCornerTurn = 60;  // degrees: a sharper turn slows the karts in a corner zone
-constexpr float kArcStep = 20;     // degrees of an outer wall's bend per piece
+constexpr float kArcStep = 30;     // degrees of an outer wall's bend per piece
 constexpr float kGridBehind = 3, kGridApart = 1.2f, kMarkerAhead = 2;
 constexpr Color kGrass{0.33f, 0.6f, 0.27f, 1};
 constexpr Color kAsphalt{0.3f, 0.31f, 0.34f, 1};
@@ -96,6 +96,7 @@ Object& trigger_across(Object& parent, const std::string& name, Vec2 centre, Vec
   Object& o = block(parent, name, centre - dir * 0.4f, centre + dir * 0.4f, width, kRoadY + kTriggerHeight / 2,
                     kTriggerHeight);
   o.get_component<BoxCollider>()->set_trigger(true);
+  o.set_layer(kCourseTriggerLayer);
   return o;
 }
 
@@ -104,9 +105,10 @@ void wall(Object& track, Vec2 a, Vec2 b, int& count) {
   // A little longer, so that neighbouring pieces close their joints.
   a = a - d * (kWallThickness / 2);
   b = b + d * (kWallThickness / 2);
-  Object& o = block(track, "wall", a, b, kWallThickness, kRoadY + kWallHeight / 2, kWallHeight);
-  o.get_component<BoxCollider>()->set_material(kSlick);
-  baseball::art::mesh(o, "face", MeshShape::box, kWall[count++ % 2], {}, {kWallThickness, kWallHeight, (b - a).length()});
+  // The unit box scaled to the wall draws it and collides.
+  Object& o = baseball::art::mesh(track, "wall", MeshShape::box, kWall[count++ % 2], ground((a + b) * 0.5f, kRoadY + kWallHeight / 2),
+                                  {kWallThickness, kWallHeight, (b - a).length()}, {0, yaw_of(b - a), 0});
+  o.add_component<BoxCollider>().set_material(kSlick);
 }
 
 void build_walls(Object& track, const Centreline& line, float half_width) {
@@ -147,6 +149,7 @@ void build_road(Object& track, const Centreline& line, float half_width) {
     // The road is covered by triggers: a kart on it has the road's drag.
     Object& cover = block(track, "roadZone", a, b, half_width * 2, kRoadY + kTriggerHeight / 2, kTriggerHeight);
     cover.get_component<BoxCollider>()->set_trigger(true);
+    cover.set_layer(kCourseTriggerLayer);
     bool corner = std::abs(line.turn(i)) >= kCornerTurn;
     Object& join = track.create_child(corner ? "cornerZone" : "roadZone");
     join.transform().set_local_position(ground(a, kRoadY + kTriggerHeight / 2));
@@ -154,10 +157,11 @@ void build_road(Object& track, const Centreline& line, float half_width) {
     round.set_radius(half_width + (corner ? 0.5f : 0));
     round.set_height(kTriggerHeight);
     round.set_trigger(true);
+    join.set_layer(kCourseTriggerLayer);
     if (corner) join.add_component<cornormeshcol>();
   }
   // The centre dashes, so that speed shows in the close view.
-  constexpr float kDashEvery = 3, kDashLength = 1.4f;
+  constexpr float kDashEvery = 4.5f, kDashLength = 1.8f;
   float total = line.perimeter();
   for (float s = 0; s + kDashLength < total; s += kDashEvery) {
     Vec2 a = line.point_at(s), b = line.point_at(s + kDashLength);

@@ -43,6 +43,8 @@ struct Course {
 
 // The road surface's height; karts float just above it.
 inline constexpr float kRoadY = -3;
+// The course's triggers (road, corners, checkpoints, the line), which only the karts' bodies need to meet.
+inline constexpr int kCourseTriggerLayer = 8;
 
 Course build_course(platform::Scene& scene, const CourseData& data);
 

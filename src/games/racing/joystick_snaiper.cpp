@@ -16,7 +16,7 @@ constexpr float kEngine = -140;
 
 void joystickSnaiper::start() {
   rect = object().get_component<RectTransform>();
-  StartPosition = transform().position();
+  if (rect) StartPosition = rect->transform().position();
 }
 
 void joystickSnaiper::Draging(const PointerEvent& data) {
@@ -30,7 +30,7 @@ void joystickSnaiper::Draging(const PointerEvent& data) {
 }
 
 void joystickSnaiper::EndDraging(const PointerEvent&) {
-  StartPosition = transform().position();
+  if (rect) StartPosition = rect->transform().position();
   if (auto* engine = car ? car->get_component<ConstantForce>() : nullptr)
     engine->relative_force = {engine->relative_force.x, 0, 0};
 }

@@ -68,6 +68,8 @@ constexpr float kWheelX = 0.55f, kWheelZ = 0.5f, kWheelY = -0.1f;
 constexpr float kEngineLook = 0.1f;  // real seconds between the engine sound's pitch updates
 constexpr PhysicMaterial kKartSurface{0.2f, 0, 0, MaterialCombine::minimum, MaterialCombine::average};
 constexpr float kMarkerRadius = 2;
+// The wheels and the computer's bar meet walls, karts and the marker, not the course's triggers.
+constexpr int kWheelLayer = 9;
 constexpr Color kGrassView{0.33f, 0.6f, 0.27f, 1};
 constexpr Color kPaint[] = {{0.2f, 0.75f, 0.3f, 1}, {0.95f, 0.55f, 0.15f, 1}};
 constexpr Color kButton{0.2f, 0.55f, 0.95f, 1};
@@ -108,6 +110,7 @@ Kart build_kart(Scene& scene, const char* name, Vec3 at, float heading, Color pa
     float x = n.find("Left") != std::string::npos ? kWheelX : -kWheelX;
     float z = n.find("Front") != std::string::npos ? -kWheelZ : kWheelZ;
     Object& w = kart.create_child(wheel);
+    w.set_layer(kWheelLayer);
     w.transform().set_local_position({x, kWheelY, z});
     auto& collider = w.add_component<BoxCollider>();
     collider.set_size(kWheelSize);
@@ -117,6 +120,7 @@ Kart build_kart(Scene& scene, const char* name, Vec3 at, float heading, Color pa
   }
   if (computer_bar) {
     Object& bar = kart.create_child("posUpdatebar");
+    bar.set_layer(kWheelLayer);
     bar.transform().set_local_position({0, 0, -0.9f});
     auto& trigger = bar.add_component<BoxCollider>();
     trigger.set_size({1.2f, 1, 0.3f});
@@ -338,7 +342,9 @@ void build_menu(Object& canvas, const std::vector<racecount*>& starts, Object& c
 }  // namespace
 
 void build_kart_scene(Scene& scene, const CourseData& data, Chain chain) {
-  engine().module<PhysicsWorld3D>()->set_gravity({0, 0, 0});
+  auto* physics = engine().module<PhysicsWorld3D>();
+  physics->set_gravity({0, 0, 0});
+  physics->set_layer_collision(kCourseTriggerLayer, kWheelLayer, false);
   Course built = build_course(scene, data);
   Kart karts[2] = {
       build_kart(scene, kKart0, built.grid[0], built.heading, kPaint[0], false),

@@ -94,11 +94,11 @@ void KartTest::start_race(const char* mode_button) {
   ASSERT_TRUE(handl3D::Acsel);
 }
 
-bool KartTest::run_until_decided(double max_seconds) {
+bool KartTest::run_until_decided(double max_seconds, int frame_rate) {
   auto* course = engine_->scene().find_any("couse")->get_component<couse1>();
-  for (int frame = 0; frame < max_seconds * 60; ++frame) {
+  for (int frame = 0; frame < max_seconds * frame_rate; ++frame) {
     if (course->goal) return true;
-    frames(1);
+    engine_->frame(1.0 / frame_rate);
   }
   return course->goal;
 }

@@ -43,7 +43,7 @@ class KartTest : public ::testing::Test {
   // Taps a mode button and runs the start sequence to "Go".
   void start_race(const char* mode_button = "button1");
   // Frames until the race is decided, at most max_seconds of game time; whether it was.
-  bool run_until_decided(double max_seconds);
+  bool run_until_decided(double max_seconds, int frame_rate = 60);
 
  private:
   std::filesystem::path folder_;

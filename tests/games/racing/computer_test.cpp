@@ -1,0 +1,89 @@
+// The computer driver: off in two-player mode, player 2's wheel out of play
+// in one-player mode, its marker's round of waypoints, and a race it
+// finishes on every course.
+
+#include <gtest/gtest.h>
+
+#include "games/racing/car3d_col.hpp"
+#include "games/racing/cart3d_cpu.hpp"
+#include "games/racing/couse1.hpp"
+#include "games/racing/kart_fixture.hpp"
+#include "platform/physics3d/colliders.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "shell/variable.hpp"
+
+namespace games::racing::testing {
+namespace {
+
+using namespace platform;
+using shell::variable;
+
+class Computer : public KartTest {};
+
+TEST_F(Computer, TwoPlayersHideTheMarkerAndOnePlayerTakesTheSecondWheelOutOfPlay) {
+  load("cart3Dver1.0");
+  EXPECT_FALSE(find("CPU").active_self());
+  EXPECT_TRUE(component<Image>("Canvas3D1/handl").raycast_target);
+  EXPECT_FALSE(component<car3Dcol>("raceCarGreen1").CPUON);
+  load("cart3Dver1.0", true);
+  EXPECT_TRUE(find("CPU").active_self());
+  EXPECT_FALSE(component<Image>("Canvas3D1/handl").raycast_target);
+  EXPECT_FALSE(component<Image>("Canvas3D1/handl/handlButton").raycast_target);
+  EXPECT_TRUE(component<car3Dcol>("raceCarGreen1").CPUON);
+  EXPECT_FALSE(component<car3Dcol>("raceCarGreen").CPUON);
+  EXPECT_EQ(component<Text>("Canvas3D1/Text").text, "COM");
+}
+
+TEST_F(Computer, TheMarkerGoesRoundWaypointsOneToThirtyTwo) {
+  load("cart3Dver1.0", true);
+  auto& cpu = component<cart3DCPU>("CPU");
+  ASSERT_EQ(cpu.target.size(), 33u);
+  Collider& bar = component<BoxCollider>("raceCarGreen1/posUpdatebar");
+  Collider& body = component<BoxCollider>("raceCarGreen1");
+  cpu.on_trigger_enter(body);  // only the bar moves it
+  EXPECT_EQ(cpu.cnt, 0);
+  for (int k = 1; k <= 33; ++k) {
+    cpu.on_trigger_enter(bar);
+    int expected = k <= 32 ? k : 1;
+    EXPECT_EQ(find("CPU").transform().local_position(), cpu.target[expected]->local_position()) << k;
+  }
+  EXPECT_EQ(cpu.cnt, 1);
+}
+
+TEST_F(Computer, BeforeGoItWaitsThenItDrivesTowardTheMarker) {
+  load("cart3Dver1.0", true);
+  frames(40);
+  tap("button1");
+  Vec3 grid = find("raceCarGreen1").transform().position();
+  seconds(12);
+  EXPECT_EQ(find("raceCarGreen1").transform().position(), grid);
+  seconds(2);
+  Vec3 moved = find("raceCarGreen1").transform().position() - grid;
+  EXPECT_GT(moved.x, 1);  // along the start straight
+  EXPECT_NEAR(find("raceCarGreen").transform().position().x, 31.06f, 1e-4);
+}
+
+TEST_F(Computer, ItFinishesARaceOnEveryCourse) {
+  const char* courses[] = {"cart3Dver1.0", "cart3DEasy2", "cart3DEasy3", "cart3Dpart2", "cart3Dpart3"};
+  for (const char* course : courses) {
+    SCOPED_TRACE(course);
+    variable::MatchPoint = 2;
+    load(course, true);
+    // Nothing here looks at what the cameras see, and tracking it is the costliest part of a headless frame.
+    for (const char* view : {"Camera3D0", "Camera3D1"}) component<Camera>(view).set_enabled(false);
+    if (std::string(course) == "cart3Dver1.0") {
+      frames(40);
+      tap("button1");
+    }
+    // Three physics steps a frame: the race as a slow device runs it, in a third of the frames.
+    ASSERT_TRUE(run_until_decided(120, 20));
+    EXPECT_EQ(variable::GamePoint[1], 2);
+    EXPECT_EQ(component<Text>("Text2").text, "WIN");
+    EXPECT_EQ(component<Text>("Text 1").text, "LOSE");
+  }
+}
+
+}  // namespace
+}  // namespace games::racing::testing
