@@ -10,6 +10,7 @@
 #include "platform/physics2d/collider_2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/text.hpp"
+#include "shell/variable.hpp"
 
 namespace games::sticks::testing {
 namespace {
@@ -81,6 +82,20 @@ TEST_F(DuelTest, CannonAimsPastTwentyNineAndFiresOnRelease) {
   EXPECT_NEAR(barrel.transform().local_euler_angles().z, 45, 0.5f);
   release(2);
   EXPECT_EQ(stick.DragSW, stick1::kFlying);
+}
+
+// While the pause window is open the physics stands still, and so do the bullets.
+TEST_F(DuelTest, BulletsRestWhilePaused) {
+  load("shootingDuel");
+  pull(1, "stick1", {0, -40}, 3);
+  Object& bullet = find("bullet1");
+  const float x = bullet.transform().local_position().x;
+  shell::variable::TIMESTOP = true;
+  frames(10);
+  EXPECT_EQ(bullet.transform().local_position().x, x);
+  shell::variable::TIMESTOP = false;
+  frames(1);
+  EXPECT_NEAR(bullet.transform().local_position().x, x + 0.1f, 1e-5);
 }
 
 // The target's trigger is off while it is hidden: before the first showing a
