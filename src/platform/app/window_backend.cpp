@@ -140,8 +140,6 @@ class WindowLoop {
 // A scenario in a window: the virtual clock as headless, each frame shown, and
 // "screenshot FILE" writing what the window shows.
 int play_scenario(Engine& engine, GlWindow& window, const AppOptions& options) {
-  engine.screen().width = std::max(1, window.drawable_width());
-  engine.screen().height = std::max(1, window.drawable_height());
   return run_scenario(engine, options, std::cout, [&](ScenarioRunner& runner) {
     runner.after_frame = [&] {
       SDL_PumpEvents();
@@ -167,6 +165,9 @@ int run_window(Engine& engine, const AppOptions& options) {
   if (!window) return 1;
   if (!engine.module<Keyboard>()) engine.add_module<Keyboard>();
   engine.add_module<Renderer>();
+  // Before the first scene loads: its components may size themselves by the screen when created.
+  engine.screen().width = std::max(1, window->drawable_width());
+  engine.screen().height = std::max(1, window->drawable_height());
   if (options.script) return play_scenario(engine, *window, options);
   if (!engine.load_scene_now(options.scene)) return 2;
   return WindowLoop(engine, *window, options).run();
