@@ -82,6 +82,25 @@ TEST_F(CanvasRender, VectorSpriteShapesDrawInTheirColours) {
   EXPECT_TRUE(bluish(pixel(cx + 95, cy + 95))) << pixel(cx + 95, cy + 95);
 }
 
+TEST_F(CanvasRender, RoundedCornersOfAWideButtonAreCircular) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->shapes = {Shape::rounded_rectangle({0.5f, 0.5f}, {1, 1}, 0.2f, {1, 1, 1, 1})};
+  Image& button = element<Image>("button", {0, 0}, {200, 50});
+  button.sprite = sprite;
+  button.color = {1, 0, 0, 1};
+  render();
+  // Corners of radius 10 (a fifth of the height) at the screen points of the
+  // button's lower-left corner.
+  int x0 = width() / 2 - 100, y0 = height() / 2 - 25;
+  for (auto [dx, dy, filled] : {std::tuple{1, 1, false}, {5, 5, true}, {12, 1, true}, {1, 12, true}, {2, 2, false}}) {
+    for (auto [sx, sy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+      // The same point mirrored into each corner.
+      int x = sx > 0 ? x0 + dx : x0 + 199 - dx, y = sy > 0 ? y0 + dy : y0 + 49 - dy;
+      EXPECT_EQ(reddish(pixel(x, y)), filled) << dx << "," << dy << " from corner " << sx << "," << sy;
+    }
+  }
+}
+
 TEST_F(CanvasRender, LabelsInEveryLanguageDrawGlyphs) {
   const char* texts[] = {"Baseball", "野球 テニス", "Bisbol Tenis", "中文 网球", "한국어 야구",
                          "野球 テニス 中文 한국어"};

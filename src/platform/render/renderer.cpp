@@ -33,15 +33,16 @@ void draw_sprites(SpriteBatch& batch, SpriteCache& cache, const Mat4& view_proje
     if (!s->sprite) continue;
     Mat4 model = world_matrix(s->transform());
     auto at = [&](Vec2 unit) { return model.transform_point({unit.x - 0.5f, unit.y - 0.5f, 0}); };
-    const SpriteCache::Entry& e = cache.get(s->sprite);
-    if (e.raster.id()) {
+    SpriteCache::Drawing e = cache.get(s->sprite, {model.transform_vector({1, 0, 0}).length(),
+                                                   model.transform_vector({0, 1, 0}).length()});
+    if (e.raster) {
       SpriteVertex a{at({0, 0}), {0, 1}, s->color}, b{at({1, 0}), {1, 1}, s->color}, c{at({1, 1}), {1, 0}, s->color},
           d{at({0, 1}), {0, 0}, s->color};
       SpriteVertex quad[6] = {a, b, c, a, c, d};
-      batch.add(quad, 6, e.raster.id());
+      batch.add(quad, 6, e.raster);
     }
     std::vector<SpriteVertex> v;
-    for (const ShapeVertex& sv : e.shapes)
+    for (const ShapeVertex& sv : e.shapes.vertices)
       v.push_back({at(sv.position), {0, 0},
                    {s->color.r * sv.color.r, s->color.g * sv.color.g, s->color.b * sv.color.b,
                     s->color.a * sv.color.a}});

@@ -20,15 +20,19 @@ Outline ellipse(Vec2 half) {
   return o;
 }
 
-Outline rounded_box(Vec2 half, float radius) {
-  float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+// The radius is a share of the drawn box's shorter side; axis_length is how long
+// one unit along the shape's own x and y axes is drawn, so each corner's arc is
+// a circle where it is seen.
+Outline rounded_box(Vec2 half, float radius, float shorter_side, Vec2 axis_length) {
+  float drawn = std::clamp(radius * shorter_side, 0.0f, std::min(half.x * axis_length.x, half.y * axis_length.y));
+  Vec2 r{drawn / axis_length.x, drawn / axis_length.y};
   Outline o;
-  const Vec2 centres[4] = {{half.x - r, half.y - r}, {-half.x + r, half.y - r}, {-half.x + r, -half.y + r},
-                           {half.x - r, -half.y + r}};
+  const Vec2 centres[4] = {{half.x - r.x, half.y - r.y}, {-half.x + r.x, half.y - r.y},
+                           {-half.x + r.x, -half.y + r.y}, {half.x - r.x, -half.y + r.y}};
   for (int c = 0; c < 4; ++c)
     for (int i = 0; i <= kCornerSegments; ++i) {
       float a = kPi / 2 * (c + static_cast<float>(i) / kCornerSegments);
-      o.push_back(centres[c] + Vec2{r * std::cos(a), r * std::sin(a)});
+      o.push_back(centres[c] + Vec2{r.x * std::cos(a), r.y * std::sin(a)});
     }
   return o;
 }
@@ -101,11 +105,17 @@ std::vector<Vec2> band(const Outline& outer, const Outline& inner) {
 }
 
 // Triangles around the shape's centre, before rotation.
-std::vector<Vec2> local_triangles(const Shape& s) {
+std::vector<Vec2> local_triangles(const Shape& s, Vec2 box) {
   Vec2 half = s.size * 0.5f;
   switch (s.kind) {
     case ShapeKind::rectangle: return fan({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}});
-    case ShapeKind::rounded_rectangle: return fan(rounded_box(half, s.corner_radius));
+    case ShapeKind::rounded_rectangle: {
+      if (box.x <= 0 || box.y <= 0) box = {1, 1};
+      float a = s.rotation * kDeg2Rad, c = std::cos(a), sn = std::sin(a);
+      Vec2 axis_length = box.x == box.y ? Vec2{box.x, box.x}
+                                        : Vec2{std::hypot(box.x * c, box.y * sn), std::hypot(box.x * sn, box.y * c)};
+      return fan(rounded_box(half, s.corner_radius, std::min(box.x, box.y), axis_length));
+    }
     case ShapeKind::circle: return fan(ellipse(half));
     case ShapeKind::ring: {
       Vec2 inner{std::max(0.0f, half.x - s.thickness), std::max(0.0f, half.y - s.thickness)};
@@ -125,21 +135,16 @@ std::vector<Vec2> local_triangles(const Shape& s) {
 
 }  // namespace
 
-std::vector<ShapeVertex> tessellate(const Shape& shape) {
+std::vector<ShapeVertex> tessellate(const Shape& shape, Vec2 box) {
   float a = shape.rotation * kDeg2Rad, c = std::cos(a), s = std::sin(a);
   std::vector<ShapeVertex> out;
-  for (Vec2 p : local_triangles(shape))
+  for (Vec2 p : local_triangles(shape, box))
     out.push_back({shape.center + Vec2{p.x * c - p.y * s, p.x * s + p.y * c}, shape.color});
   return out;
 }
 
-std::vector<ShapeVertex> tessellate(const std::vector<Shape>& shapes) {
-  std::vector<ShapeVertex> out;
-  for (const Shape& s : shapes) {
-    auto part = tessellate(s);
-    out.insert(out.end(), part.begin(), part.end());
-  }
-  return out;
+bool depends_on_box(const std::vector<Shape>& shapes) {
+  return std::any_of(shapes.begin(), shapes.end(), [](const Shape& s) { return s.kind == ShapeKind::rounded_rectangle; });
 }
 
 }  // namespace platform

@@ -12,8 +12,12 @@ struct ShapeVertex {
   Color color;
 };
 
-// Three vertices per triangle, in the order the shapes are listed.
-std::vector<ShapeVertex> tessellate(const std::vector<Shape>& shapes);
-std::vector<ShapeVertex> tessellate(const Shape& shape);
+// Three vertices per triangle. box is the unit box's width and height where it
+// is drawn (in any one unit): rounded corners are circular there, whatever the
+// box's proportions.
+std::vector<ShapeVertex> tessellate(const Shape& shape, Vec2 box = {1, 1});
+
+// Whether the tessellation changes with the box's proportions.
+bool depends_on_box(const std::vector<Shape>& shapes);
 
 }  // namespace platform

@@ -36,11 +36,11 @@ void draw_image(const Image& image, const Frame& f, SpriteBatch& batch, SpriteCa
     add_quad(batch, f, {0, 0}, {1, 1}, image.color, 0);
     return;
   }
-  const SpriteCache::Entry& e = sprites.get(image.sprite);
-  if (e.raster.id()) add_quad(batch, f, {0, 0}, {1, 1}, image.color, e.raster.id());
+  SpriteCache::Drawing d = sprites.get(image.sprite, {f.across.length(), f.up.length()});
+  if (d.raster) add_quad(batch, f, {0, 0}, {1, 1}, image.color, d.raster);
   std::vector<SpriteVertex> v;
-  v.reserve(e.shapes.size());
-  for (const ShapeVertex& s : e.shapes) v.push_back({f.at(s.position), {0, 0}, tint(image.color, s.color)});
+  v.reserve(d.shapes.vertices.size());
+  for (const ShapeVertex& s : d.shapes.vertices) v.push_back({f.at(s.position), {0, 0}, tint(image.color, s.color)});
   if (!v.empty()) batch.add(v.data(), v.size(), 0);
 }
 

@@ -22,7 +22,10 @@ struct Shape {
   Vec2 size{1, 1};          // the shape's box; circles, rings and stars are ellipses inside it
   float rotation = 0;       // degrees, counter-clockwise about center
   Color color;
-  float corner_radius = 0;   // rounded rectangle, in unit-box units
+  // Rounded rectangle: the corners' radius as a share of the shorter side of the
+  // box the sprite is drawn in (unit-box units on a square one); the corners
+  // stay circular however that box is stretched.
+  float corner_radius = 0;
   float thickness = 0.1f;    // ring: width of the band, in unit-box units
   int points = 5;            // star: number of tips
   float inner_ratio = 0.5f;  // star: inner radius over outer radius
