@@ -1,11 +1,10 @@
 #include "shell/mode_1p_2p_view.hpp"
 
-#include <sstream>
-
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/services/preferences.hpp"
 #include "platform/ui/text.hpp"
+#include "shell/short_float.hpp"
 #include "shell/variable.hpp"
 
 namespace shell {
@@ -21,9 +20,7 @@ void mode1P2PView::start() {
   }
   label->text = "1 player mode";
   if (object().name() == "TextJumpGolf") {
-    std::ostringstream best;
-    best << prefs().get_float("JumpGolfScore", 0);
-    label->text += "\nBestRecord: " + best.str();
+    label->text += "\nBestRecord: " + short_float(prefs().get_float("JumpGolfScore", 0));
   }
 }
 

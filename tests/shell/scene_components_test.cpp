@@ -80,6 +80,8 @@ TEST_F(SceneComponents, ModeViewTellsOnePlayerModeAndTheBestJumpGolfTime) {
       {true, "Text", std::nullopt, "1 player mode"},
       {true, "TextJumpGolf", std::nullopt, "1 player mode\nBestRecord: 0"},
       {true, "TextJumpGolf", 41.5f, "1 player mode\nBestRecord: 41.5"},
+      // Seven significant digits, as the game's own result shows it.
+      {true, "TextJumpGolf", 12.345678f, "1 player mode\nBestRecord: 12.34568"},
   };
   for (const Case& c : cases) {
     variable::VSCOM = c.one_player;

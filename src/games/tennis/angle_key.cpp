@@ -1,13 +1,9 @@
 #include "games/tennis/angle_key.hpp"
 
-#include <cstdio>
+#include "shell/short_float.hpp"
 
 namespace games::tennis {
 
-std::string angle_key(float degrees) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(degrees));
-  return text;
-}
+std::string angle_key(float degrees) { return shell::short_float(degrees); }
 
 }  // namespace games::tennis
