@@ -47,6 +47,19 @@ TEST_F(FollowCameras, TheKartCameraLeadsTheKartByTheBandOfItsHeading) {
   EXPECT_EQ(cam.position(), held);
 }
 
+TEST_F(FollowCameras, APauseLeavesNoStepsWaitingBehind) {
+  load("cart3Dver1.0");
+  variable::MatchPoint = 2;
+  component<camera3D>("Camera3D0").set_enabled(true);
+  component<camera3D>("Camera3D1").set_enabled(true);
+  frames(2);
+  size_t running = engine().routines().running_count();
+  engine().time().time_scale = 0;
+  frames(120);
+  EXPECT_EQ(engine().routines().running_count(), running);
+  engine().time().time_scale = 1;
+}
+
 // A car of the plane and its camera, as the top-down race places them.
 class TopDownCamera : public KartTest {
  protected:

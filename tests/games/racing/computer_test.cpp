@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "games/racing/car3d_col.hpp"
 #include "games/racing/cart3d_cpu.hpp"
 #include "games/racing/couse1.hpp"
@@ -63,6 +65,22 @@ TEST_F(Computer, BeforeGoItWaitsThenItDrivesTowardTheMarker) {
   Vec3 moved = find("raceCarGreen1").transform().position() - grid;
   EXPECT_GT(moved.x, 1);  // along the start straight
   EXPECT_NEAR(find("raceCarGreen").transform().position().x, 31.06f, 1e-4);
+}
+
+TEST_F(Computer, ItsUnboundedCatchUpNeverTakesItThroughTheWalls) {
+  load("cart3DEasy2", true);
+  seconds(12);
+  auto& course = component<couse1>("couse");
+  // Player 1 one checkpoint ahead within the lap, for good: the computer's force grows every frame.
+  course.GOALSTRING.push_back(u'a');
+  course.cnt = 6000;
+  for (int frame = 0; frame < 600; ++frame) {
+    frames(1);
+    course.GOALSTRING1.clear();
+    Vec3 at = find("raceCarGreen1").transform().position();
+    ASSERT_TRUE(std::abs(at.x) < 30 && std::abs(at.z) < 20) << "frame " << frame << " at " << at.x << ", " << at.z;
+  }
+  EXPECT_GT(course.cnt, 6800);
 }
 
 TEST_F(Computer, ItFinishesARaceOnEveryCourse) {

@@ -28,6 +28,12 @@ class Kart : public KartTest {
     load("cart3Dver1.0");
     frames(40);
   }
+  // The accelerator as "Go" opens it; the countdown itself is the start sequence's test.
+  void go() {
+    handl3D::Acsel = true;
+    find("couse").set_active(true);
+    frames(1);
+  }
   Vec3 force(int k) { return component<ConstantForce>(k ? "raceCarGreen1" : "raceCarGreen").relative_force; }
   Rigidbody& body(int k) { return component<Rigidbody>(k ? "raceCarGreen1" : "raceCarGreen"); }
   Transform& kart(int k) { return find(k ? "raceCarGreen1" : "raceCarGreen").transform(); }
@@ -42,8 +48,7 @@ class Kart : public KartTest {
 
 TEST_F(Kart, BeforeGoTheWheelOnlyTurnsAndAfterGoItDrivesTheWayTheFingerPoints) {
   open();
-  tap("button1");
-  seconds(9);
+  variable::MatchPoint = 2;
   Vec2 rest = centre("Canvas3D0/handl");
   press(1, rest);
   EXPECT_EQ(force(0), Vec3{});
@@ -51,8 +56,7 @@ TEST_F(Kart, BeforeGoTheWheelOnlyTurnsAndAfterGoItDrivesTheWayTheFingerPoints) {
   EXPECT_EQ(force(0), Vec3{});
   EXPECT_NEAR(kart(0).local_euler_angles().y, 180, 1e-3);  // bbb 90 less the wheel's -90: up the screen
   release(1, rest + Vec2{0, 100});
-  seconds(4);
-  ASSERT_TRUE(handl3D::Acsel);
+  go();
 
   press(1, rest);
   EXPECT_EQ(force(0), (Vec3{0, 0, -210}));
@@ -72,8 +76,7 @@ TEST_F(Kart, BeforeGoTheWheelOnlyTurnsAndAfterGoItDrivesTheWayTheFingerPoints) {
 
 TEST_F(Kart, APressMovesTheWheelTowardTheFingerByAtMostItsRadius) {
   open();
-  tap("button1");
-  seconds(13);
+  go();
   Vec2 rest = centre("Canvas3D0/handl");
   press(1, rest + Vec2{-100, 0});
   EXPECT_NEAR(wheel(0).transform().local_position().x, 300 - 30, 1e-3);
@@ -95,8 +98,8 @@ TEST_F(Kart, TheTutorialsMatchPointsGateTheSteering) {
 
 TEST_F(Kart, APressOnTheUpperHalfLacksTheDragsCorrection) {
   open();
-  tap("button1");
-  seconds(13);
+  variable::MatchPoint = 2;
+  go();
   Vec2 rest = centre("Canvas3D1/handl");
   press(2, rest);
   // Screen minus half the half-canvas: 480 too high on the upper half.
@@ -163,8 +166,7 @@ TEST_F(Kart, ThePauseBlindsTheWheelsAndStopsTheEnginesUntilItEnds) {
     SCOPED_TRACE(computer ? "one player" : "two players");
     load("cart3Dver1.0", computer);
     frames(40);
-    tap("button1");
-    seconds(13);
+    go();
     auto& image0 = component<Image>("Canvas3D0/handl");
     auto& image1 = component<Image>("Canvas3D1/handl");
     auto& sound0 = component<AudioSource>("raceCarGreen");

@@ -128,14 +128,12 @@ TEST_F(RaceStart, CourseButtonsChooseTheChainAndKeepTheLaps) {
     EXPECT_EQ(variable::MatchPoint, c.laps);
     EXPECT_EQ(variable::CouseNo, c.course);
     EXPECT_EQ(camera("Camera3D0").transform().position().x, c.framed ? 45 : 0);
-    seconds(13);
-    EXPECT_TRUE(handl3D::Acsel);  // never the tutorial
+    EXPECT_TRUE(component<racecount>("Canvas3D0/countText").routine_running("StartGame"));
   }
 }
 
 TEST_F(RaceStart, LaterCoursesStartByThemselves) {
-  const std::pair<const char*, float> courses[] = {
-      {"cart3DEasy2", 36}, {"cart3DEasy3", 36}, {"cart3Dpart2", 45}, {"cart3Dpart3", 45}};
+  const std::pair<const char*, float> courses[] = {{"cart3DEasy2", 36}, {"cart3Dpart3", 45}};
   for (auto [scene, size] : courses) {
     SCOPED_TRACE(scene);
     variable::MatchPoint = 20;

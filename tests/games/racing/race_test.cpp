@@ -143,5 +143,28 @@ TEST_F(KartLapsInScene, TheComputersForceGrowsOnlyInOnePlayerMode) {
   EXPECT_FLOAT_EQ(component<cart3DCPU>("CPU").speed, -375 - 1.5f * 10);
 }
 
+// The second course of each chain leads on to the third; the third has no next race.
+TEST_F(KartLapsInScene, TheNextRaceButtonOfTheSecondCourseLeadsToTheThird) {
+  const std::pair<const char*, const char*> chains[] = {{"cart3DEasy2", "cart3DEasy3"}, {"cart3Dpart2", "cart3Dpart3"}};
+  for (auto [second, third] : chains) {
+    SCOPED_TRACE(second);
+    load(second);
+    variable::MatchPoint = 2;
+    line = &component<golflag>("couse/golflag");
+    gates.clear();
+    for (Transform* t : find("couse").transform().children())
+      if (auto* c = t->object().get_component<checkPoint>()) gates.push_back(c);
+    std::u16string all;
+    for (size_t i = 0; i < gates.size(); ++i) all += static_cast<char16_t>(u'a' + i);
+    pass(0, all);
+    pass(0, all);
+    ASSERT_TRUE(component<couse1>("couse").goal);
+    frames(40);
+    tap("Text 1/nextRace");
+    EXPECT_EQ(engine().scene().name(), third);
+    EXPECT_THROW(find("nextRace"), std::runtime_error);
+  }
+}
+
 }  // namespace
 }  // namespace games::racing::testing

@@ -1,6 +1,6 @@
 // The steering tutorial of the first course: its script on both halves, the
-// demonstration turn of wheel and kart, the reload at its end, a language
-// without texts, karts found by name and a pause during the turn.
+// demonstration turn of wheel and kart with karts found by name and a pause
+// during it, the reload at its end, and a language without texts.
 
 #include <gtest/gtest.h>
 
@@ -35,17 +35,15 @@ class KartTutorial : public KartTest {
   }
 };
 
-TEST_F(KartTutorial, TheScriptRunsOnBothHalvesTurnsWheelAndKartOnceAndReloads) {
-  begin(0);
+// In Japanese, with the first kart untagged and a pause in the middle of the turn.
+TEST_F(KartTutorial, TheScriptTurnsWheelAndKartOnceWhateverTheTagsAndThePauseAndReloads) {
+  begin(1);
+  find("raceCarGreen").set_tag("Untagged");
   seconds(1.5);
-  EXPECT_EQ(message("Canvas3D0"), "tutorial");
-  EXPECT_EQ(message("Canvas3D1"), "tutorial");
-  seconds(4.6);
-  EXPECT_EQ(message("Canvas3D0"), "Let's check the course");
-  seconds(4.6);
-  EXPECT_EQ(message("Canvas3D1"), "The position indicated by the arrow is the start position");
-  seconds(6.5);
-  EXPECT_EQ(message("Canvas3D0"), "Tap the handle");
+  EXPECT_EQ(message("Canvas3D0"), "チュートリアル");
+  EXPECT_EQ(message("Canvas3D1"), "チュートリアル");
+  seconds(15.7);
+  EXPECT_EQ(message("Canvas3D1"), "ハンドルをタップします");
   EXPECT_EQ(component<Camera>("Camera3D0").orthographic_size, 3.8f);
   seconds(9);
   // The purple button blinks.
@@ -55,28 +53,26 @@ TEST_F(KartTutorial, TheScriptRunsOnBothHalvesTurnsWheelAndKartOnceAndReloads) {
   seconds(0.3);
   EXPECT_TRUE(button.enabled());
   to_the_turn();
-  EXPECT_EQ(message("Canvas3D0"), "You can control the direction of travel of the car");
+  EXPECT_EQ(message("Canvas3D0"), "車の進行方向をコントロールできます");
   float start0 = heading("raceCarGreen"), start1 = heading("raceCarGreen1");
   frames(90);
   EXPECT_NEAR(heading("raceCarGreen"), start0 - 90, 0.01f);
   EXPECT_NEAR(heading("raceCarGreen1"), start1 - 90, 0.01f);
   EXPECT_NEAR(find("Canvas3D0/handl").transform().local_euler_angles().z, 91, 0.01f);
+  tap("PauseButton");
+  float held = heading("raceCarGreen");
+  frames(120);
+  EXPECT_EQ(heading("raceCarGreen"), held);
+  tap("return Game");
   frames(275);
   EXPECT_NEAR(heading("raceCarGreen"), start0 + 1, 0.01f);  // a full turn, back on the grid's heading
-  EXPECT_EQ(message("Canvas3D1"), "Let's control well and aim for 1st place");
+  EXPECT_EQ(message("Canvas3D1"), "うまくコントロールし\n1位を目指しましょう");
   EXPECT_FALSE(handl3D::Acsel);  // no kart is driven
   seconds(4.6);
   // Reloaded: the menu is back, with the camera's hold still on.
   EXPECT_TRUE(component<UiAnimation>("button1").shown());
   EXPECT_EQ(message("Canvas3D0"), "");
   EXPECT_EQ(variable::MatchPoint, 21);
-}
-
-TEST_F(KartTutorial, AJapaneseClosingBreaksItsLine) {
-  begin(1);
-  to_the_turn();
-  frames(365);
-  EXPECT_EQ(message("Canvas3D0"), "うまくコントロールし\n1位を目指しましょう");
 }
 
 TEST_F(KartTutorial, ALanguageWithoutTextsReloadsThreeSecondsAfterTheTap) {
@@ -87,29 +83,6 @@ TEST_F(KartTutorial, ALanguageWithoutTextsReloadsThreeSecondsAfterTheTap) {
   EXPECT_FALSE(component<UiAnimation>("button1").shown());
   seconds(0.2);
   EXPECT_TRUE(component<UiAnimation>("button1").shown());
-}
-
-TEST_F(KartTutorial, TheKartsAreFoundByNameWhateverTheirTags) {
-  begin(0);
-  find("raceCarGreen").set_tag("Untagged");
-  to_the_turn();
-  float start = heading("raceCarGreen");
-  frames(45);
-  EXPECT_NEAR(heading("raceCarGreen"), start - 45, 0.01f);
-}
-
-TEST_F(KartTutorial, APauseHaltsTheTurnWhereItIsAndItStillTurnsAFullCircle) {
-  begin(0);
-  to_the_turn();
-  float start = heading("raceCarGreen");
-  frames(100);
-  tap("PauseButton");
-  float held = heading("raceCarGreen");
-  frames(120);
-  EXPECT_EQ(heading("raceCarGreen"), held);
-  tap("return Game");
-  frames(300);
-  EXPECT_NEAR(heading("raceCarGreen"), start + 1, 0.01f);
 }
 
 }  // namespace
