@@ -40,7 +40,6 @@ void houkou::start() {
 Routine houkou::StartEnable() {
   co_await wait_frames(1);
   follow_ball();
-  StartPosition = transform().local_position();
 }
 
 void houkou::on_enable() { set_sliders(true); }

@@ -140,6 +140,26 @@ TEST_F(MiniGolfPad, OutOfBoundsPutsTheBallBackAndHandsTheTurnOnOnce) {
   seconds(4);
   EXPECT_EQ(GameMaster::NowPlayerNo, 2);
   EXPECT_TRUE(find("club1").active_in_hierarchy());
+  EXPECT_FALSE(p.OB) << "coming back from the pond is no second trip out";
+}
+
+TEST_F(MiniGolfPad, OutOfBoundsAloneOnTheHoleKeepsTheTurnAndPlaysOn) {
+  load();
+  start_set("button1");
+  GameMaster::Player2end = true;
+  houkou& p = pad(1);
+  p.sw = houkou::kUnderWay;
+  p.bollMoveing = true;
+  p.ballBeginPos = kTee;
+  body(1).transform().set_position({-27, 40, -300});
+  seconds(5);
+  EXPECT_EQ(GameMaster::NowPlayerNo, 1);
+  EXPECT_NEAR(distance(body(1).transform().position(), kTee), 0, 0.5f);
+  EXPECT_FALSE(p.OB);
+  EXPECT_FALSE(p.routine_running("Ob_wait"));
+  seconds(3);
+  EXPECT_EQ(p.sw, houkou::kReady);
+  EXPECT_EQ(caption(1), "OB") << "once";
 }
 
 TEST_F(MiniGolfPad, OnlyThePlayerToPlayGoesOutOfBounds) {
