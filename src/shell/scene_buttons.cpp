@@ -10,6 +10,7 @@ std::vector<SceneButtonEntry> scene_button_entries() {
       {"ButtonSlingshotTug", "Slingshot Tug", "slingshotTug"},
       {"ButtonParGolf", "Par Golf", "miniGolf"},
       {"ButtonPaddleBall", "Paddle Ball", "paddleBall"},
+      {"ButtonTopDownRace", "Top-Down Race", "topDownRace"},
   };
 }
 

@@ -3,9 +3,9 @@
 #include "games/racing/couse1.hpp"
 #include "games/racing/race_names.hpp"
 #include "games/racing/rules.hpp"
+#include "games/racing/split_screen.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics3d/constant_force.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "shell/variable.hpp"
 
 namespace games::racing {
@@ -23,16 +23,8 @@ void handl3D::posini() { StartPosition = transform().local_position(); }
 bool handl3D::on_second_canvas() const { return canvs && canvs->name() == kCanvas1; }
 
 void handl3D::take_touch(const PointerEvent& event, bool drag) {
-  Vec2 half;
-  float height = 0;
-  if (auto* rect = canvs ? canvs->get_component<RectTransform>() : nullptr) {
-    half = rect->size() * 0.5f;
-    height = rect->size().y;
-  }
-  Vec2 p = event.position - half;
   // Only a drag corrects for the upper half; a press does not.
-  if (drag && on_second_canvas()) p.y -= height;
-  TochPosition = {p.x, p.y, 0};
+  TochPosition = half_canvas_touch(canvs, event.position, drag && on_second_canvas());
 }
 
 void handl3D::set_engine(Vec3 force) {

@@ -30,6 +30,7 @@
 #include "games/racing/race_names.hpp"
 #include "games/racing/racecount.hpp"
 #include "games/racing/rules.hpp"
+#include "games/racing/split_screen.hpp"
 #include "games/racing/wheel_col.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/clip_catalogue.hpp"
@@ -282,16 +283,6 @@ HalfParts build_half(const Half& half, const CourseData& course, const Course& b
   start.Gosight = &clip_named("beep_high");
 
   return {&wheel, &wheel_image, &start, &result, &panel};
-}
-
-Object& half_canvas(Object& root, const char* name, float bottom) {
-  Object& half = root.create_child(name);
-  auto& rect = half.add_component<RectTransform>();
-  rect.set_anchors({0, bottom}, {1, bottom + 0.5f});
-  rect.set_size_delta({0, 0});
-  rect.set_anchored_position({0, 0});
-  half.add_component<Canvas>();
-  return half;
 }
 
 Image& menu_button(Object& panel, const std::string& name, const char* caption, Vec2 at, Vec2 size, UiPreset from,
