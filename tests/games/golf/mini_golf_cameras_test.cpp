@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "games/golf/game_master.hpp"
+#include "games/golf/hole_in.hpp"
 #include "games/golf/houkou.hpp"
 #include "games/golf/mini_golf_fixture.hpp"
 #include "games/golf/mini_golf_rules.hpp"
@@ -79,6 +80,34 @@ TEST_F(MiniGolfCameras, TheHeightSliderRaisesTheCameraOverTheBallPastItsDeadBand
   Object& cam2 = find("Camera2");
   slide("sideBar2/Knob", {0, -90});
   EXPECT_NEAR(cam2.transform().position().y, ball_y + 50 + 30, 1e-3);
+}
+
+TEST_F(MiniGolfCameras, TheMiniMapLooksStraightDownOnEachHoleWithItsTeeAndCup) {
+  load();
+  start_set("button1");
+  Object& map = find("MiniCamera");
+  Camera& lens = *map.get_component<Camera>();
+  for (int hole = 0; hole < kHoles; ++hole) {
+    SCOPED_TRACE(hole);
+    GameMaster::cousNo = hole;
+    find("Camera1").set_active(false);
+    find("Camera1").set_active(true);
+    EXPECT_NEAR((map.transform().rotation() * Vec3{0, 0, 1}).y, -1, 1e-5) << "looking straight down";
+    Object* cup = find("Hole" + std::to_string(hole)).find_child("Cup");
+    ASSERT_TRUE(cup);
+    int par = cup->get_component<HoleIn>()->parShotNum;
+    EXPECT_GE(par, 3);
+    EXPECT_LE(par, 5);
+    for (Vec3 p : {kTee, cup->transform().position()}) {
+      Vec3 v = lens.world_to_viewport_point(p);
+      EXPECT_GT(v.x, 0.02f);
+      EXPECT_LT(v.x, 0.98f);
+      EXPECT_GT(v.y, 0.02f);
+      EXPECT_LT(v.y, 0.98f);
+      EXPECT_GT(v.z, lens.near_clip);
+      EXPECT_LT(v.z, lens.far_clip);
+    }
+  }
 }
 
 TEST_F(MiniGolfCameras, ASlopeSpeedsUpABallRollingOnItForMoreThanASecond) {

@@ -65,8 +65,11 @@ TEST_F(MiniGolfTurns, TheMenuStartsASetFreshWithPlayerOneOnItsFirstHole) {
   EXPECT_FALSE(active("Hole0"));
   EXPECT_TRUE(active("club"));
   EXPECT_FALSE(active("club1"));
-  EXPECT_TRUE(body(1).use_gravity());
-  EXPECT_TRUE(body(2).use_gravity());
+  // Both balls rest on the shared tee without pushing each other off it.
+  for (int player : {1, 2}) {
+    EXPECT_TRUE(body(player).use_gravity());
+    EXPECT_NEAR(distance(body(player).transform().position(), kTee), 0, 1e-3);
+  }
 }
 
 TEST_F(MiniGolfTurns, BackLeavesForTheMainMenu) {
