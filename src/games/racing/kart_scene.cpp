@@ -195,7 +195,6 @@ HalfParts build_half(const Half& half, const CourseData& course, const Course& b
   Vec2 line_at = overview_point(course, built.start, half);
   Object& marker = shell::ui_element(canvas, "startPosText", line_at, Vec2{240, 170} * half.s);
   marker.get_component<RectTransform>()->set_pivot({0.5f, 1});
-  marker.transform().set_local_position({line_at.x, line_at.y, 0});
   half.turn(marker);
   // Children stand from the middle of the element's box, 85 below the tip.
   shell::ui_image(marker, "arrow", {0, half.px(50)}, Vec2{70, 70} * half.s, Color::white(), art::start_arrow())
@@ -211,7 +210,6 @@ HalfParts build_half(const Half& half, const CourseData& course, const Course& b
   // The player's tag above and left of the middle, the result below it with the next-race button.
   Object& tag_o = half.element("Text", {-80, 80}, {260, 130});
   tag_o.get_component<RectTransform>()->set_pivot({1, 0});
-  tag_o.transform().set_local_position({half.at({-80, 80}).x, half.at({-80, 80}).y, 0});
   Text& tag_text = tag_o.add_component<Text>();
   tag_text.text = tag;
   tag_text.font_size = static_cast<int>(half.px(72));
@@ -221,7 +219,6 @@ HalfParts build_half(const Half& half, const CourseData& course, const Course& b
 
   Object& result_o = half.element(first ? "Text 1" : "Text2", {0, 80}, {700, 200});
   result_o.get_component<RectTransform>()->set_pivot({0.5f, 1});
-  result_o.transform().set_local_position({0, half.at({0, 80}).y, 0});
   Text& result = result_o.add_component<Text>();
   result.font_size = static_cast<int>(half.px(160));
   result.color = kResult;
