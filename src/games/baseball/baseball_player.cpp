@@ -88,6 +88,16 @@ Routine BaseballPlayer::Startwait() {
   if (audio) audio->set_enabled(true);
 }
 
+// Kept out of the coroutine: GCC 12 at -O3 miscompiles this step inside the
+// routine's frame, so release builds bent the pitch differently.
+void BaseballPlayer::curve_pitch(int A, int i) {
+  rote->set_local_euler_angles({0, 0, static_cast<float>(-i)});
+  if (float dz = curve_step(A, i); dz != 0) {
+    Vec3 v = rid->velocity();
+    rid->set_velocity({v.x, v.y, v.z + dz});
+  }
+}
+
 Routine BaseballPlayer::_throwBall(int A) {
   Counters& c = counters();
   c[item::ground_contacts] = 0;
@@ -107,11 +117,7 @@ Routine BaseballPlayer::_throwBall(int A) {
   if (game_phase() == phase::play1_holds) game_phase() = phase::play1_pitch_live;
   else if (game_phase() == phase::play2_holds) game_phase() = phase::play2_pitch_live;
   for (int i = 180; i >= 0; i -= 10) {
-    rote->set_local_euler_angles({0, 0, static_cast<float>(-i)});
-    if (float dz = curve_step(A, i); dz != 0) {
-      Vec3 v = rid->velocity();
-      rid->set_velocity({v.x, v.y, v.z + dz});
-    }
+    curve_pitch(A, i);
     co_await wait_unpaused_frame();
   }
 }

@@ -66,6 +66,8 @@ class BaseballPlayer : public platform::Component {
   void banner(const char* name, const std::string& text, bool and_out = true) const;
   void reset_pose();
   void set_role_pose(int A);
+  // One frame of a pitch's arm turn and break.
+  void curve_pitch(int A, int i);
   // Drops the ball from 40 units above the hand and holds it there once it arrives.
   platform::Routine ball_into_hand();
   platform::Routine records_and_name();
