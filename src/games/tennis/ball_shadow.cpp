@@ -16,7 +16,7 @@ void Ball_Shadow::update() {
     return;
   }
   Vec3 ball = A->transform().position();
-  render->set_enabled(ball.y >= -94);
+  render->set_enabled(ball.y >= lowest);
   transform().set_position({ball.x, transform().position().y, ball.z});
 }
 

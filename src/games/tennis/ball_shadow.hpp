@@ -15,6 +15,8 @@ class Ball_Shadow : public platform::Component {
  public:
   platform::Object* A = nullptr;
   platform::SpriteRenderer* render = nullptr;
+  // Below this height the ball has fallen off the floor and casts no shadow.
+  float lowest = -94;
 
   void start() override;
   void update() override;

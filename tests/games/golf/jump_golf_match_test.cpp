@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/golf/jump_golf_fixture.hpp"
+#include "games/golf/golf_fixture.hpp"
 #include "games/golf/jump_golf_rules.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics3d/rigidbody.hpp"

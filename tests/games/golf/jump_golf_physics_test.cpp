@@ -9,7 +9,7 @@
 
 #include "games/golf/ball_colider_jump_golf.hpp"
 #include "games/golf/jump_golf_colparam.hpp"
-#include "games/golf/jump_golf_fixture.hpp"
+#include "games/golf/golf_fixture.hpp"
 #include "games/golf/shwdow_onoff.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"

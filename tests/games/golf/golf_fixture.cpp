@@ -1,10 +1,9 @@
-#include "jump_golf_fixture.hpp"
+#include "golf_fixture.hpp"
 
 #include <stdexcept>
 
 #include "games/golf/ball_colider_jump_golf.hpp"
 #include "games/golf/joystck_jump_golf.hpp"
-#include "games/golf/jump_golf_con.hpp"
 #include "platform/app/options.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/core/object.hpp"
@@ -20,22 +19,22 @@ namespace games::golf::testing {
 using namespace platform;
 using shell::variable;
 
-JumpGolfTest::JumpGolfTest() {
+GolfTest::GolfTest() {
   folder_ = std::filesystem::temp_directory_path() /
-            ("jump-golf-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("golf-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   variable::VSCOM = variable::TIMESTOP = variable::tutorialOn = false;
   shell::Langini::Lang = 0;
 }
 
-JumpGolfTest::~JumpGolfTest() {
+GolfTest::~GolfTest() {
   engine_.reset();
   variable::VSCOM = false;
   std::filesystem::remove_all(folder_);
 }
 
-void JumpGolfTest::load(bool one_player) {
+void GolfTest::load_scene(const char* scene, bool one_player) {
   engine_.reset();
   variable::VSCOM = one_player;
   engine_ = std::make_unique<Engine>(1);
@@ -43,11 +42,11 @@ void JumpGolfTest::load(bool one_player) {
   options.headless = true;
   options.prefs_path = (folder_ / "prefs.json").string();
   install_platform_modules(*engine_, options);
-  ASSERT_TRUE(engine_->load_scene_now("JumpGolf"));
+  ASSERT_TRUE(engine_->load_scene_now(scene));
   frames(30);
 }
 
-void JumpGolfTest::choose() { tap("button1"); }
+void GolfTest::choose() { tap("button1"); }
 
 void JumpGolfTest::to_match() {
   choose();
@@ -59,26 +58,26 @@ void JumpGolfTest::to_match() {
   ASSERT_TRUE(run_until([&] { return message->text.empty(); }));
 }
 
-double JumpGolfTest::run_to(uint8_t phase) {
+double GolfTest::run_to(uint8_t phase) {
   EXPECT_TRUE(run_until([&] { return variable::GameStart == phase; }, 40)) << int(phase);
   return engine_->time().time;
 }
 
-void JumpGolfTest::frames(int n) {
+void GolfTest::frames(int n) {
   for (int i = 0; i < n; ++i) engine_->frame(1.0 / engine_->time().target_frame_rate);
 }
 
-void JumpGolfTest::seconds(double s) {
+void GolfTest::seconds(double s) {
   run_until([] { return false; }, s);
 }
 
-Object& JumpGolfTest::find(const std::string& name) {
+Object& GolfTest::find(const std::string& name) {
   Object* o = engine_->scene().find_any(name);
   if (!o) throw std::runtime_error("no object " + name);
   return *o;
 }
 
-void JumpGolfTest::tap(const std::string& name) {
+void GolfTest::tap(const std::string& name) {
   Vec2 at = *screen_center(find(name));
   auto* events = engine_->module<EventSystem>();
   events->pointer_down(0, at);
@@ -87,7 +86,7 @@ void JumpGolfTest::tap(const std::string& name) {
   frames(1);
 }
 
-Rigidbody& JumpGolfTest::ball(int player) {
+Rigidbody& GolfTest::ball(int player) {
   return *find(player == 1 ? "Sphere1" : "Sphere2").get_component<Rigidbody>();
 }
 
@@ -99,8 +98,6 @@ joystckJumpGolf& JumpGolfTest::pad(int player) {
   return *find(player == 1 ? "joystick1" : "joystick2").get_component<joystckJumpGolf>();
 }
 
-JumpGolfCon& JumpGolfTest::controller() { return *find("JumpGolfCon").get_component<JumpGolfCon>(); }
-
 void JumpGolfTest::pull_and_release(int player, Vec2 by) {
   joystckJumpGolf& p = pad(player);
   const Vec2 rest = p.StartPosition.xy();
@@ -110,7 +107,7 @@ void JumpGolfTest::pull_and_release(int player, Vec2 by) {
   p.on_end_drag(e);
 }
 
-void JumpGolfTest::put(int player, Vec3 at) {
+void GolfTest::put(int player, Vec3 at) {
   Rigidbody& b = ball(player);
   b.transform().set_position(at);
   b.set_velocity({});

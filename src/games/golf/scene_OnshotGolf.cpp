@@ -1,0 +1,299 @@
+// The one-shot-golf scene "OnshotGolf": four courses, one shown at a time at
+// the play level (surface y -100), the others 90 below. Each runs along +x
+// from its tee at the origin between red walls to the cup, and ends open:
+// a ball that misses rolls off the end (or off a ledge) and drops into
+// "OutBall" under the course, as does one in the pit beside the way near the
+// tee. Gravity 200 and a ball 4 across, a cup 10 wide
+// 80 to 90 out: over the cup a zone pulls a ball down 3 more a step, so a
+// straight putt of a pull up to about 60 pixels (1.6 a pixel) drops in; one
+// that strays more than about 3 degrees misses. The balls never meet one another (layers 14 to 17 do not
+// collide among themselves), so both lie on one tee.
+//
+// Both players see the course from behind the tee: player 1 in the lower
+// half, player 2 in the upper half, turned for the far player.
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "games/golf/ball_shadow_onshot.hpp"
+#include "games/golf/downvelocity.hpp"
+#include "games/golf/game_con_oneshotgolf.hpp"
+#include "games/golf/joystick_golf2.hpp"
+#include "games/golf/joystick_golf22.hpp"
+#include "games/golf/one_shot_golf_art.hpp"
+#include "games/golf/one_shot_golf_rules.hpp"
+#include "games/golf/onshotgolf_col.hpp"
+#include "games/golf/skip.hpp"
+#include "games/tennis/court_art.hpp"
+#include "games/tennis/tenis2_menu_builder.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/audio/clip_catalogue.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/scene_registry.hpp"
+#include "platform/physics3d/colliders.hpp"
+#include "platform/physics3d/physics_world_3d.hpp"
+#include "platform/physics3d/rigidbody.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/tween/ui_animation.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "shell/art.hpp"
+#include "shell/system_menu_builder.hpp"
+#include "shell/ui_kit.hpp"
+
+namespace games::golf {
+
+using namespace platform;
+using namespace one_shot;
+
+namespace {
+
+constexpr float kGravity = 200;
+constexpr float kSurface = -100;
+constexpr float kBall = 4;
+constexpr float kDepth = 8;  // the fairway's thickness, and so the cup's shaft
+constexpr float kCup = 10;
+constexpr float kCupFloor = -106;
+constexpr float kTeeHeight = 0.4f;
+constexpr Vec3 kTee{0, kSurface + kTeeHeight / 2, 0};
+constexpr Vec3 kBallOnTee{0, kSurface + kTeeHeight + kBall / 2 + 0.3f, 0};
+constexpr float kWallHeight = 4;
+constexpr PhysicMaterial kFeltSurface{0.2f, 0.5f, 0.5f};
+constexpr PhysicMaterial kWallSurface{0.6f, 0.3f, 0.3f};
+
+struct Wall {
+  Vec2 centre;  // x, z
+  Vec2 size;
+};
+
+struct Course {
+  float length;      // the fairway from behind the tee to its open end
+  float half_width;
+  Vec2 cup;          // x, z
+  Vec2 pit;          // a hole beside the way near the tee, down to "OutBall"
+  std::vector<Wall> walls;
+  float bump = 0;    // the height of a ridge across the fairway halfway to the cup
+};
+
+const Course kCourseShapes[kCourses] = {
+    {100, 15, {80, 0}, {24, -9}, {}},
+    {110, 17, {92, 8}, {24, -10}, {{{48, -5}, {10, 10}}}},
+    {110, 15, {92, -5}, {24, 9}, {}, 3},
+    {110, 15, {90, 0}, {22, -9}, {{{50, -10}, {3, 10}}, {{50, 10}, {3, 10}}}},
+};
+constexpr float kBehindTee = -10;
+
+Object& box(Object& parent, const char* name, Vec3 centre, Vec3 size, bool trigger, PhysicMaterial material = {}) {
+  Object& o = parent.create_child(name);
+  o.transform().set_local_position(centre);
+  auto& collider = o.add_component<BoxCollider>();
+  collider.set_size(size);
+  collider.set_trigger(trigger);
+  collider.set_material(material);
+  return o;
+}
+
+void felt_piece(Object& course, float x0, float x1, float z0, float z1) {
+  if (x1 - x0 < 0.01f || z1 - z0 < 0.01f) return;
+  const Vec3 size{x1 - x0, kDepth, z1 - z0};
+  Object& piece = box(course, "fairway", {(x0 + x1) / 2, kSurface - kDepth / 2, (z0 + z1) / 2}, size, false, kFeltSurface);
+  one_shot_art::block(piece, size, one_shot_art::kFelt);
+}
+
+// The felt from x0 to x1 across -w..w, open at two square holes of this size
+// (the pit first along the way, then the cup).
+void felt(Object& course, float x0, float x1, float w, Vec2 pit, Vec2 cup, float size) {
+  const float h = size / 2;
+  float x = x0;
+  for (Vec2 hole : {pit, cup}) {
+    felt_piece(course, x, hole.x - h, -w, w);
+    felt_piece(course, hole.x - h, hole.x + h, -w, hole.y - h);
+    felt_piece(course, hole.x - h, hole.x + h, hole.y + h, w);
+    x = hole.x + h;
+  }
+  felt_piece(course, x, x1, -w, w);
+}
+
+void red_wall(Object& course, Vec2 centre, Vec2 size) {
+  const Vec3 extent{size.x, kWallHeight, size.y};
+  Object& wall = box(course, "redWall", {centre.x, kSurface + kWallHeight / 2, centre.y}, extent, false, kWallSurface);
+  one_shot_art::block(wall, extent, one_shot_art::kWall);
+}
+
+// A low ridge of two slabs across the fairway, up and down again.
+void ridge(Object& course, float x, float height, float half_width) {
+  constexpr float kRun = 18;
+  const float length = std::sqrt(kRun * kRun + height * height);
+  const float angle = std::atan2(height, kRun) * kRad2Deg;
+  for (float side : {-1.0f, 1.0f}) {
+    const Vec3 size{length, 1, half_width * 2};
+    Object& slab = box(course, "fairway", {x + side * kRun / 2, kSurface + height / 2 - 0.5f, 0}, size, false, kFeltSurface);
+    slab.transform().set_local_euler_angles({0, 0, -side * angle});
+    one_shot_art::block(slab, size, one_shot_art::kFelt);
+  }
+}
+
+Object& build_course(Scene& scene, int index, const Course& c) {
+  Object& course = scene.create("couse" + std::to_string(index));
+  const float w = c.half_width;
+  felt(course, kBehindTee, c.length, w, c.pit, c.cup, kCup);
+  box(course, "cupFloor", {c.cup.x, kCupFloor - 1, c.cup.y}, {kCup, 2, kCup}, false, kFeltSurface);
+  box(course, "GetPoint", {c.cup.x, (kCupFloor + kSurface - 2) / 2, c.cup.y}, {kCup - 0.2f, 4, kCup - 0.2f}, true);
+  box(course, "cupPull", {c.cup.x, kSurface + 1, c.cup.y}, {kCup, 3, kCup}, true).add_component<downvelocity>();
+  one_shot_art::cup(course, {c.cup.x, kSurface, c.cup.y}, kCup, kSurface - kCupFloor);
+
+  Object& tee = box(course, "StartPosition", kTee, {6, kTeeHeight, 6}, false, kFeltSurface);
+  one_shot_art::block(tee, {6, kTeeHeight, 6}, one_shot_art::kTee);
+  const float wall_length = c.length - kBehindTee;
+  for (float side : {-1.0f, 1.0f})
+    red_wall(course, {(kBehindTee + c.length) / 2, side * (w + 1)}, {wall_length, 2});
+  red_wall(course, {kBehindTee - 1, 0}, {2, 2 * w + 4});
+  for (const Wall& wall : c.walls) red_wall(course, wall.centre, wall.size);
+  if (c.bump > 0) ridge(course, c.cup.x / 2, c.bump, w);
+  box(course, "OutBall", {c.length / 2, kSurface - 25, 0}, {c.length + 200, 10, 2 * w + 200}, true);
+
+  if (index > 0) {
+    course.transform().set_position({0, -kHiddenDepth, 0});
+    course.set_active(false);
+  }
+  return course;
+}
+
+struct Player {
+  Object* ball;
+  Object* shadow;
+  std::array<Transform*, 3> dots;
+};
+
+Player build_ball(Scene& scene, int player, AudioSource& holed) {
+  const bool one = player == 1;
+  const Color color = one ? one_shot_art::kPlayer1 : one_shot_art::kPlayer2;
+  Object& ball = scene.create(one ? "Sphere1" : "Sphere2");
+  ball.transform().set_position(kBallOnTee);
+  ball.transform().set_local_scale({kBall, kBall, kBall});
+  ball.add_component<MeshRenderer>(MeshShape::sphere, color);
+  auto& body = ball.add_component<Rigidbody>();
+  body.set_use_gravity(false);
+  body.set_collision_detection(CollisionDetection::continuous);
+  ball.add_component<SphereCollider>().set_material(kFeltSurface);
+  auto& wall_sound = ball.add_component<AudioSource>();
+  wall_sound.clip = &clip_named("bounce");
+  wall_sound.set_enabled(false);
+  ball.add_component<OnshotgolfCol>().AudioGetPoint = &holed;
+
+  // The shadow lies flat; its child "aim" stands upright again, so the dots
+  // lie along the course around the ball.
+  Object& shadow = scene.create(one ? "shadow1" : "shadow2");
+  shadow.transform().set_position({0, kSurface + kTeeHeight + 0.05f, 0});
+  shadow.transform().set_euler_angles({90, 0, 0});
+  shadow.transform().set_local_scale({5, 5, 5});
+  auto& sprite = shadow.add_component<SpriteRenderer>();
+  sprite.sprite = tennis::court::art::shadow();
+  shadow.add_component<Ball_ShadowOnshot>().A = &ball;
+  Object& aim = shadow.create_child("aim");
+  aim.transform().set_local_euler_angles({-90, 0, 0});
+  Player p{&ball, &shadow, {}};
+  for (Transform*& dot : p.dots) dot = &one_shot_art::aim_dot(aim, color).transform();
+  return p;
+}
+
+void build_camera(Scene& scene, const char* name, ViewportRect rect, float roll) {
+  Object& o = scene.create(name);
+  o.transform().set_position({-42, kSurface + 36, 0});
+  o.transform().set_euler_angles({30, 90, roll});
+  auto& camera = o.add_component<Camera>();
+  camera.rect = rect;
+  camera.field_of_view = 48;
+  camera.far_clip = 1000;
+  camera.background = one_shot_art::kBackdrop;
+}
+
+Text& label(Object& parent, const char* name, std::string text, Vec2 at, Vec2 size, int font, Color color) {
+  return shell::ui_label(parent, name, std::move(text), at, size, {font, color});
+}
+
+// One player's half: the message, the skip button, the points, the result and the pad.
+Image& build_panel(Object& canvas, int player, const Player& p) {
+  const bool one = player == 1;
+  const Color own = one ? one_shot_art::kPlayer1 : one_shot_art::kPlayer2;
+  const Color other = one ? one_shot_art::kPlayer2 : one_shot_art::kPlayer1;
+  Object& panel = shell::ui_element(canvas, one ? "Panel1" : "Panel2", {0, one ? -480.0f : 480.0f}, {1080, 960});
+  if (!one) panel.transform().set_local_euler_angles({0, 0, 180});
+  Text& message = label(panel, "masseText", "", {0, 120}, {1000, 300}, 56, Color::white());
+  message.best_fit = true;
+  message.min_size = 30;
+  message.max_size = 56;
+  Image& skip = shell::ui_image(panel, "Skip", {-360, -380}, {260, 110}, {0.15f, 0.2f, 0.35f, 0.9f},
+                                shell::art::rounded_panel(Color::white(), 0.25f));
+  label(skip.object(), "Text", "SKIP", {0, 0}, {240, 100}, 52, one_shot_art::kGold);
+  skip.object().add_component<Skip>();
+  label(panel, "Text1", "0", {420, 330}, {180, 220}, 110, own);
+  label(panel, "Text2", "0", {270, 330}, {140, 160}, 70, other);
+
+  Image& picture = shell::ui_image(panel, "Image", {0, 60}, {860, 420}, {0.05f, 0.1f, 0.2f, 0.85f},
+                                   shell::art::rounded_panel(Color::white(), 0.12f));
+  picture.raycast_target = false;
+  shell::add_slide(picture.object(), UiPreset::scale, true).animate_on_enable = false;
+  label(picture.object(), "Text", "WIN", {0, 0}, {840, 300}, 150, one_shot_art::kGold);
+
+  Image& ring = shell::ui_image(panel, one ? "ring1" : "ring2", {320, -260}, {260, 260}, {1, 1, 1, 0.25f},
+                                shell::art::knob());
+  ring.raycast_target = false;
+  Image& knob = shell::ui_image(panel, one ? "joystick1" : "joystick2", {320, -260}, {150, 150}, own.with_alpha(0.95f),
+                                shell::art::knob());
+  knob.object().add_component<AudioSource>().clip = &clip_named("ball_hit_racket");
+  OnshotPad& pad = one ? static_cast<OnshotPad&>(knob.object().add_component<joystickGolf2>())
+                       : static_cast<OnshotPad&>(knob.object().add_component<joystickGolf22>());
+  pad.Ball = &p.ball->transform();
+  pad.shadow = p.shadow;
+  pad.point = p.dots;
+  return knob;
+}
+
+void build_onshot_golf(Scene& scene) {
+  auto* physics = engine().module<PhysicsWorld3D>();
+  physics->set_gravity({0, -kGravity, 0});
+  for (int a = kTeeLayer1; a <= kShotLayer2; ++a)
+    for (int b = kTeeLayer1; b <= kShotLayer2; ++b) physics->set_layer_collision(a, b, false);
+
+  GameConOneshotgolf& con = scene.create("GameConOneshotgolf").add_component<GameConOneshotgolf>();
+  for (int i = 0; i < kCourses; ++i) {
+    con.couse[static_cast<size_t>(i)] = &build_course(scene, i, kCourseShapes[i]).transform();
+    con.Ballpos.push_back(kBallOnTee);
+  }
+  auto& holed = scene.create("cupSound").add_component<AudioSource>();
+  holed.clip = &clip_named("cheer");
+  Player p1 = build_ball(scene, 1, holed);
+  Player p2 = build_ball(scene, 2, holed);
+  build_camera(scene, "Camera1", {0, 0, 1, 0.5f}, 0);
+  build_camera(scene, "Camera2", {0, 0.5f, 1, 0.5f}, 180);
+
+  Object& canvas = scene.create("Canvas");
+  canvas.add_component<RectTransform>();
+  canvas.add_component<Canvas>();
+  Image& pad1 = build_panel(canvas, 1, p1);
+  Image& pad2 = build_panel(canvas, 2, p2);
+  tennis::add_tenis2_menu(canvas, {.title = "MiniGolf"});
+  shell::add_pause_menu(scene, canvas, {-470, 0});
+
+  con.Ball1 = p1.ball;
+  con.Ball2 = p2.ball;
+  con.shadow1 = p1.shadow;
+  con.shadow2 = p2.shadow;
+  con.Panel1 = canvas.find_child("Panel1");
+  con.Panel2 = canvas.find_child("Panel2");
+  con.JoyStick = {&pad1, &pad2};
+}
+
+}  // namespace
+
+REGISTER_SCENE(kScene, build_onshot_golf);
+
+}  // namespace games::golf
