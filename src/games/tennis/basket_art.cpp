@@ -51,7 +51,7 @@ void tower(Object& basket, const TowerShape& t) {
        {t.pipe_radius * 2, pipe_height / 2, t.pipe_radius * 2});
   for (auto [name, side] : {std::pair{"open1", 1.0f}, {"open2", -1.0f}})
     mesh(basket, name, MeshShape::box, {0.2f, 0.2f, 0.24f, 1}, {side * (t.pipe_radius + 1), 0, 0}, {2, 9, 9});
-  mesh(basket, "bucketBottom", MeshShape::cylinder, kBucket.with_alpha(1), {0, t.bottom - 1, 0},
+  mesh(basket, "bucketBottom", MeshShape::cylinder, {0.42f, 0.24f, 0.1f, 1}, {0, t.bottom - 1, 0},
        {t.bucket_radius * 2 + 4, 1, t.bucket_radius * 2 + 4});
   float height = t.rim - t.bottom;
   float ring = t.bucket_radius + 1;

@@ -49,10 +49,12 @@ void GOALPOST::launch_ball(Object* b, Rigidbody* body, Vec3 at, Vec3 velocity) {
   if (auto* sphere = b->get_component<SphereCollider>()) sphere->set_enabled(true);
 }
 
+Object* GOALPOST::ball_at(int index) const { return index < static_cast<int>(ball.size()) ? ball[index] : nullptr; }
+
 void GOALPOST::take_bodies(int pair) {
   for (int i : {pair, pair + 3})
-    if (i < static_cast<int>(ball.size()) && ball[i]) ballRid[i] = ball[i]->get_component<Rigidbody>();
-  if (variable::VSCOM && CPU && pair + 3 < static_cast<int>(ball.size())) CPU->ball = ball[pair + 3];
+    if (Object* b = ball_at(i)) ballRid[i] = b->get_component<Rigidbody>();
+  if (variable::VSCOM && CPU) CPU->ball = ball_at(pair + 3);
 }
 
 void GOALPOST::serve(int pair, Vec3 from, Vec3 from1, float lateral) {
@@ -63,9 +65,8 @@ void GOALPOST::serve(int pair, Vec3 from, Vec3 from1, float lateral) {
     told_short_serve_ = true;
     return;
   }
-  launch_ball(pair < static_cast<int>(ball.size()) ? ball[pair] : nullptr, ballRid[pair], from, *velocity);
-  launch_ball(pair + 3 < static_cast<int>(ball.size()) ? ball[pair + 3] : nullptr, ballRid[pair + 3], from1,
-              basket::mirrored(*velocity));
+  launch_ball(ball_at(pair), ballRid[pair], from, *velocity);
+  launch_ball(ball_at(pair + 3), ballRid[pair + 3], from1, basket::mirrored(*velocity));
 }
 
 Vec3 GOALPOST::child_position(const char* name) const {
@@ -73,11 +74,8 @@ Vec3 GOALPOST::child_position(const char* name) const {
   return child ? child->transform().position() : transform().position();
 }
 
-Routine GOALPOST::wait_tenths(int count, bool stop_outside_sweep) {
-  for (int k = 0; k < count; ++k) {
-    if (stop_outside_sweep ? phase() != basket_phase::sweep : phase() != basket_phase::play) co_return;
-    co_await wait_seconds(0.1);
-  }
+Routine GOALPOST::wait_while_still(int tenths) {
+  for (int k = 0; k < tenths && phase() == basket_phase::play; ++k) co_await wait_seconds(0.1);
 }
 
 Routine GOALPOST::updateCorutin() {
@@ -101,9 +99,9 @@ Routine GOALPOST::updateCorutin() {
   if (!variable::VSCOM && CPU) CPU->set_enabled(false);
 
   for (int pair = 0; phase() == basket_phase::play; pair = (pair + 1) % 3) {
-    co_await wait_tenths(31, false);
+    co_await wait_while_still(31);
     take_bodies(pair);
-    co_await wait_tenths(6, false);
+    co_await wait_while_still(6);
     serve(pair, startpos, startpos1, basket::serve_lateral(engine().random()));
   }
   co_await wait_seconds(0.1);

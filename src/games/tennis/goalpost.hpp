@@ -54,7 +54,9 @@ class GOALPOST : public platform::Component {
   // Shows and launches the pair from the two points; none when D cannot say how.
   void serve(int pair, platform::Vec3 from, platform::Vec3 from1, float lateral);
   platform::Vec3 child_position(const char* name) const;
-  platform::Routine wait_tenths(int count, bool stop_outside_sweep);
+  // Waits up to that many tenths of a second, while the basket stands still.
+  platform::Routine wait_while_still(int tenths);
+  platform::Object* ball_at(int index) const;
   bool told_short_serve_ = false;
 };
 

@@ -221,7 +221,7 @@ Routine GOALPOST::tutorial() {
 
   // 12-13: one pair served from the basket, stopped in the air by the players, returned.
   write_labels(2, "");
-  std::array<Object*, 2> pair{ball.size() > 0 ? ball[0] : nullptr, ball.size() > 3 ? ball[3] : nullptr};
+  std::array<Object*, 2> pair{ball_at(0), ball_at(3)};
   std::array<Rigidbody*, 2> bodies{};
   for (int i : {0, 1}) bodies[i] = pair[i] ? pair[i]->get_component<Rigidbody>() : nullptr;
   if (auto velocity = basket::serve_velocity(D, 0)) {

@@ -4,7 +4,6 @@
 #include "games/tennis/tenisplayer2.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/variable.hpp"
 
@@ -14,8 +13,8 @@ using namespace platform;
 
 void joystickTenis2::start() {
   rect = object().get_component<RectTransform>();
+  // The canvas itself scales by the screen height against 1920, and keeps doing so as the window changes.
   ScaleMagnification = static_cast<float>(engine().screen().height) / 1920.0f;
-  if (Canvas* canvas = canvas_of(object())) canvas->set_scale_factor(ScaleMagnification);
   radius = 100 * ScaleMagnification;
   start_routine("StratEnable", StratEnable());
 }

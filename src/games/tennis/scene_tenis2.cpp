@@ -231,7 +231,7 @@ Object& build_ball(Scene& scene, const char* name, Color color) {
 
 void build_shadow(Scene& scene, Object& ball, int index) {
   Object& shadow = mesh(scene.create("shadows" + std::to_string(index)), "ballShadow", MeshShape::cylinder,
-                        {0, 0, 0, 0.35f}, {kMiddle.x, kFloorY + 0.3f, kMiddle.z}, {kBallDiameter, 0.05f, kBallDiameter});
+                        {0.06f, 0.12f, 0.26f, 1}, {kMiddle.x, kFloorY + 0.3f, kMiddle.z}, {kBallDiameter, 0.05f, kBallDiameter});
   shadow.get_component<MeshRenderer>()->lit = false;
   shadow.add_component<ballPosition>().A = &ball;
 }

@@ -31,7 +31,7 @@ void tenis2Menu::start() {
   if (name != "button3" && !tenis2_menu_choice(scene().name(), name, variable::VSCOM)) object().set_active(false);
 }
 
-Object* tenis2Menu::sibling(const char* name) const {
+Object* tenis2Menu::sibling(std::string_view name) const {
   Object* panel = object().parent();
   return panel ? panel->find_child(name) : nullptr;
 }
@@ -50,7 +50,7 @@ Routine tenis2Menu::waitTime() {
 void tenis2Menu::apply(const Tenis2MenuChoice& choice) {
   if (choice.fingers_off) setOFF();
   if (!choice.hidden_text.empty())
-    if (Object* text = sibling(std::string(choice.hidden_text).c_str())) text->set_active(false);
+    if (Object* text = sibling(choice.hidden_text)) text->set_active(false);
   if (choice.game_start) variable::GameStart = *choice.game_start;
   if (choice.game_point) variable::GamePoint = *choice.game_point;
   if (choice.first_course_off) {

@@ -6,6 +6,8 @@
 // the whole menu (the panel's parent) out. The finger pointers "fingar1" and
 // "fingar2" sit under the menu's parent.
 
+#include <string_view>
+
 #include "platform/core/component.hpp"
 #include "platform/ui/pointer_events.hpp"
 
@@ -25,7 +27,7 @@ class tenis2Menu : public platform::Component, public platform::PointerDownHandl
   platform::Routine waitTime();
 
  private:
-  platform::Object* sibling(const char* name) const;
+  platform::Object* sibling(std::string_view name) const;
   void apply(const Tenis2MenuChoice& choice);
   // Set by the first tap: the menu takes no second one while it slides out.
   inline static bool chosen_ = false;

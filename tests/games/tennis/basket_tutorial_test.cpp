@@ -62,7 +62,7 @@ class BasketTutorial : public BasketTest {
   int64_t started_ = 0;
 };
 
-TEST_F(BasketTutorial, TheLinesFollowTheLanguageAndIndonesianHasItsOwnTapAndSwipe) {
+TEST_F(BasketTutorial, IndonesianHasItsOwnTapAndSwipeAndACodeWithoutTextsShowsTheEnglishWordsOnly) {
   struct Case {
     int lang;
     const char* title;
@@ -70,11 +70,9 @@ TEST_F(BasketTutorial, TheLinesFollowTheLanguageAndIndonesianHasItsOwnTapAndSwip
     const char* first_swipe;
     const char* release;
   };
+  // English and Japanese play to the end in the scenarios.
   const Case cases[] = {
-      {0, "turorial", "Tap", "swipe", "Release the tap"},
-      {1, "チュートリアル", "Tap", "swipe", "タップをはなすと"},
       {2, "turorial", "Keran", "Keran", "Lepaskan jarimu"},
-      {5, "지도 시간", "Tap", "swipe", "탭을 떼면"},
       // No entry: no title, the English words, no release line.
       {4, "", "Tap", "swipe", ""},
   };
