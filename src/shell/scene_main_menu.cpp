@@ -94,12 +94,14 @@ Object& build_stop_ads(Object& buttons) {
 void build_scene_buttons(Object& panel) {
   std::vector<SceneButtonEntry> entries = scene_button_entries();
   if (entries.empty()) return;
-  Object& row = ui_element(panel, "SceneButtons", {0, -1000}, {1010, 260});
-  ui_label(row, "Title", "More games", {0, 90}, {1000, 70}, {44});
+  // Three rows of three fit between the stop-ads bar and the screen's bottom edge
+  // once the menu has scrolled its full 250.
+  Object& row = ui_element(panel, "SceneButtons", {0, -1040}, {1010, 330});
+  ui_label(row, "Title", "More games", {0, 138}, {1000, 70}, {44});
   for (size_t i = 0; i < entries.size(); ++i) {
-    Vec2 at{kColumns[i % 3], -40.0f - static_cast<float>(i / 3) * 160.0f};
+    Vec2 at{kColumns[i % 3], 70.0f - static_cast<float>(i / 3) * 90.0f};
     add_scene_button(row, std::string(entries[i].object_name), std::string(entries[i].caption),
-                     std::string(entries[i].scene), at, {320, 130});
+                     std::string(entries[i].scene), at, {320, 84});
   }
 }
 
