@@ -1,5 +1,7 @@
 #include "games/racing/circit_collider.hpp"
 
+#include <string>
+
 #include "games/racing/handl.hpp"
 #include "games/racing/top_down_names.hpp"
 #include "games/racing/top_down_rules.hpp"
