@@ -11,6 +11,8 @@ std::vector<SceneButtonEntry> scene_button_entries() {
       {"ButtonParGolf", "Par Golf", "miniGolf"},
       {"ButtonPaddleBall", "Paddle Ball", "paddleBall"},
       {"ButtonTopDownRace", "Top-Down Race", "topDownRace"},
+      {"ButtonParkour", "Parkour", "Parkuiu"},
+      {"ButtonHumanFigure", "Human Figure", "humanFigure"},
   };
 }
 

@@ -1,0 +1,125 @@
+// The human figure's endless loop in its scene: ten minutes of it starting
+// every cycle from the same pose, a breath that always rises again, and
+// lunges that put back what they turned.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/figures/figures_fixture.hpp"
+#include "games/figures/human_walk1.hpp"
+#include "platform/core/transform.hpp"
+
+namespace games::figures::testing {
+namespace {
+
+using namespace platform;
+
+struct Pose {
+  std::vector<Vec3> positions;
+  std::vector<Quat> rotations;
+};
+
+class HumanLoopTest : public FiguresTest {
+ protected:
+  void SetUp() override {
+    load("humanFigure");
+    walk = &component<Human_walk1>("figure");
+  }
+  std::vector<Transform*> joints() const {
+    return {walk->HIZA,  walk->HIZI,  walk->MOMO, walk->KATA,   walk->head,  walk->HIZA1,           walk->MOMO1,
+            walk->KATA1, walk->HIZI1, walk->BODY, walk->KOBUSI, walk->BODY1, &walk->transform(), parent()};
+  }
+  Transform* parent() const { return walk->transform().parent(); }
+  Pose pose() const {
+    Pose p;
+    for (Transform* j : joints()) {
+      p.positions.push_back(j->local_position());
+      p.rotations.push_back(j->local_rotation());
+    }
+    return p;
+  }
+  // Stops the loop, leaving the figure where it stands.
+  void stop_loop() { walk->stop_all_routines(); }
+  int run_to_end(const char* name, int limit = 600) {
+    int n = 0;
+    while (walk->routine_running(name) && n < limit) {
+      frames(1);
+      ++n;
+    }
+    return n;
+  }
+
+  Human_walk1* walk = nullptr;
+};
+
+::testing::AssertionResult same_pose(const Pose& a, const Pose& b) {
+  for (size_t i = 0; i < a.positions.size(); ++i) {
+    const Vec3 dp = a.positions[i] - b.positions[i];
+    const Quat qa = a.rotations[i], qb = b.rotations[i];
+    const float dq = std::fabs(qa.x - qb.x) + std::fabs(qa.y - qb.y) + std::fabs(qa.z - qb.z) + std::fabs(qa.w - qb.w);
+    if (dp.length() > 1e-5f || dq > 1e-5f)
+      return ::testing::AssertionFailure() << "joint " << i << " moved by " << dp.length() << " and turned by " << dq;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(HumanLoopTest, TenMinutesOfCyclesEachBeginInTheSamePoseAndEachLungesInFull) {
+  // The first cycle's first breath step is made in the load's frame.
+  const Pose first = pose();
+  const Vec3 place = object("Human").transform().position();
+  int cycles = 0;
+  uint8_t status = walk->STATUS;
+  float tilt = 0, deepest_tilt = 90;
+  for (int frame = 1; frame < 10 * 60 * 60; ++frame) {
+    frames(1);
+    const Vec3 lean = parent()->local_euler_angles();
+    tilt = std::max(tilt, lean.x < 180 ? lean.x : 0);
+    if (status == Human_walk1::kMoving && walk->STATUS == Human_walk1::kIdling) {
+      ++cycles;
+      SCOPED_TRACE("cycle " + std::to_string(cycles));
+      EXPECT_TRUE(same_pose(pose(), first));
+      deepest_tilt = std::min(deepest_tilt, tilt);
+      tilt = 0;
+    }
+    status = walk->STATUS;
+  }
+  // A cycle is 3 s of breaths, a 1 s hold and a lunge of 20 frames and 0.4 s.
+  EXPECT_GE(cycles, 125);
+  EXPECT_NEAR(deepest_tilt, 10, 0.01f) << "every lunge tilts the figure 10 degrees";
+  const Vec3 now = object("Human").transform().position();
+  EXPECT_NEAR(now.y, place.y, 0.05f);
+  EXPECT_NEAR(now.z, place.z, 0.01f);
+}
+
+TEST_F(HumanLoopTest, ABreathCutShortInItsDownPhaseRisesAgainBeforeTheIdleEnds) {
+  stop_loop();
+  const Pose before = pose();
+  walk->STATUS = Human_walk1::kIdling;
+  walk->start_routine("Idle", walk->Idle());
+  frames(7);  // three of the five steps down
+  EXPECT_NEAR(walk->transform().local_position().y, before.positions[12].y - 0.3f, 1e-4f);
+  walk->STATUS = Human_walk1::kMoving;
+  const int rest = run_to_end("Idle");
+  EXPECT_EQ(rest, 23) << "the breath's 30 frames";
+  EXPECT_TRUE(same_pose(pose(), before));
+}
+
+TEST_F(HumanLoopTest, EveryLungeTiltsTenDegreesBendsTheElbowAndPutsBothBack) {
+  stop_loop();
+  for (int lunge = 1; lunge <= 12; ++lunge) {
+    SCOPED_TRACE("lunge " + std::to_string(lunge));
+    const Pose before = pose();
+    const float elbow = walk->HIZI1->local_euler_angles().z;
+    walk->start_routine("FencingR", walk->FencingR());
+    // Wind-up, guard and thrust: the 0.3 s hold shows the lunge at its end.
+    frames(10 + 6 + 10);
+    EXPECT_NEAR(parent()->local_euler_angles().x, 10, 0.01f);
+    EXPECT_NEAR(std::fmod(walk->HIZI1->local_euler_angles().z - elbow + 360, 360.0f), 35, 0.01f);
+    run_to_end("FencingR");
+    EXPECT_TRUE(same_pose(pose(), before));
+  }
+}
+
+}  // namespace
+}  // namespace games::figures::testing
