@@ -15,13 +15,6 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kInk{0.13f, 0.15f, 0.22f, 1};
 constexpr Color kShade{0, 0, 0, 0.18f};
 
-SpriteRef make(std::string name, std::vector<Shape> shapes) {
-  auto s = std::make_shared<Sprite>();
-  s->name = std::move(name);
-  s->shapes = std::move(shapes);
-  return s;
-}
-
 Shape line(Vec2 a, Vec2 b, float width, Color color) {
   Vec2 d = b - a;
   float angle = std::atan2(d.y, d.x) * kRad2Deg;
@@ -43,7 +36,7 @@ Shape oval_ring(Vec2 center, Vec2 size, float thickness, Color color) {
 }
 
 SpriteRef baseball() {
-  return make("icon baseball", {
+  return make_sprite("icon baseball", {
       line({0.18f, 0.18f}, {0.7f, 0.78f}, 0.11f, Color{0.72f, 0.47f, 0.24f, 1}),
       line({0.14f, 0.13f}, {0.26f, 0.27f}, 0.08f, Color{0.35f, 0.2f, 0.1f, 1}),
       Shape::circle({0.72f, 0.3f}, 0.3f, kWhite),
@@ -54,7 +47,7 @@ SpriteRef baseball() {
 
 SpriteRef kart() {
   Color body{0.93f, 0.22f, 0.2f, 1};
-  return make("icon kart", {
+  return make_sprite("icon kart", {
       Shape::rounded_rectangle({0.5f, 0.42f}, {0.78f, 0.2f}, 0.06f, body),
       Shape::polygon({{0.3f, 0.5f}, {0.62f, 0.5f}, {0.55f, 0.68f}, {0.38f, 0.68f}}, body),
       Shape::circle({0.46f, 0.74f}, 0.13f, Color{1, 0.85f, 0.2f, 1}),
@@ -78,7 +71,7 @@ SpriteRef racket() {
   }
   shapes.push_back(Shape::ring({0.52f, 0.64f}, 0.52f, 0.05f, frame));
   shapes.push_back(Shape::circle({0.82f, 0.22f}, 0.18f, Color{0.8f, 0.95f, 0.2f, 1}));
-  return make("icon tennis", std::move(shapes));
+  return make_sprite("icon tennis", std::move(shapes));
 }
 
 SpriteRef cards() {
@@ -89,7 +82,7 @@ SpriteRef cards() {
   Shape heart_l = Shape::circle({0.54f, 0.54f}, 0.12f, Color{0.88f, 0.13f, 0.2f, 1});
   Shape heart_r = Shape::circle({0.64f, 0.52f}, 0.12f, Color{0.88f, 0.13f, 0.2f, 1});
   Shape tip = Shape::polygon({{0.49f, 0.51f}, {0.69f, 0.47f}, {0.58f, 0.34f}}, Color{0.88f, 0.13f, 0.2f, 1});
-  return make("icon cards", {back, front, heart_l, heart_r, tip});
+  return make_sprite("icon cards", {back, front, heart_l, heart_r, tip});
 }
 
 SpriteRef grid() {
@@ -101,7 +94,7 @@ SpriteRef grid() {
       Vec2 at{0.23f + c * 0.27f, 0.77f - r * 0.27f};
       shapes.push_back(Shape::rounded_rectangle(at, {0.23f, 0.23f}, 0.04f, colours[(r + c * 2) % 3]));
     }
-  return make("icon puzzle", std::move(shapes));
+  return make_sprite("icon puzzle", std::move(shapes));
 }
 
 SpriteRef basket() {
@@ -117,11 +110,11 @@ SpriteRef basket() {
   shapes.push_back(line({0.3f, 0.45f}, {0.7f, 0.45f}, 0.02f, kWhite));
   shapes.push_back(Shape::circle({0.5f, 0.22f}, 0.3f, Color{0.8f, 0.95f, 0.2f, 1}));
   shapes.push_back(Shape::ring({0.5f, 0.22f}, 0.3f, 0.02f, Color{1, 1, 1, 0.8f}));
-  return make("icon basket tennis", std::move(shapes));
+  return make_sprite("icon basket tennis", std::move(shapes));
 }
 
 SpriteRef lightning() {
-  return make("icon reflexes", {
+  return make_sprite("icon reflexes", {
       Shape::polygon({{0.58f, 0.95f}, {0.22f, 0.45f}, {0.46f, 0.45f}, {0.36f, 0.05f}, {0.8f, 0.58f}, {0.54f, 0.58f}},
                      Color{1, 0.85f, 0.1f, 1}),
       Shape::arrow({0.2f, 0.8f}, {0.26f, 0.16f}, 180, kWhite),
@@ -131,7 +124,7 @@ SpriteRef lightning() {
 
 SpriteRef jump_golf() {
   Color green{0.3f, 0.75f, 0.3f, 1};
-  return make("icon jump golf", {
+  return make_sprite("icon jump golf", {
       Shape::polygon({{0.02f, 0.05f}, {0.98f, 0.05f}, {0.98f, 0.3f}, {0.02f, 0.18f}}, green),
       oval({0.75f, 0.22f}, {0.2f, 0.07f}, kInk),
       line({0.75f, 0.3f}, {0.75f, 0.9f}, 0.03f, kWhite),
@@ -143,7 +136,7 @@ SpriteRef jump_golf() {
 
 SpriteRef one_shot_golf() {
   Color green{0.25f, 0.7f, 0.35f, 1};
-  return make("icon one-shot golf", {
+  return make_sprite("icon one-shot golf", {
       Shape::circle({0.5f, 0.3f}, 0.9f, green),
       Shape::circle({0.62f, 0.28f}, 0.16f, kInk),
       line({0.62f, 0.3f}, {0.62f, 0.92f}, 0.03f, kWhite),
@@ -155,11 +148,11 @@ SpriteRef one_shot_golf() {
 }  // namespace
 
 SpriteRef rounded_panel(Color color, float corner) {
-  return make("panel", {Shape::rounded_rectangle({0.5f, 0.5f}, {1, 1}, corner, color)});
+  return make_sprite("panel", {Shape::rounded_rectangle({0.5f, 0.5f}, {1, 1}, corner, color)});
 }
 
 SpriteRef pause_icon() {
-  return make("pause", {
+  return make_sprite("pause", {
       Shape::circle({0.5f, 0.5f}, 1, Color{0, 0, 0, 0.45f}),
       Shape::rounded_rectangle({0.38f, 0.5f}, {0.12f, 0.44f}, 0.03f, kWhite),
       Shape::rounded_rectangle({0.62f, 0.5f}, {0.12f, 0.44f}, 0.03f, kWhite),
@@ -176,12 +169,12 @@ SpriteRef gear_icon() {
   }
   shapes.push_back(Shape::circle({0.5f, 0.5f}, 0.74f, metal));
   shapes.push_back(Shape::circle({0.5f, 0.5f}, 0.3f, kInk));
-  return make("gear", std::move(shapes));
+  return make_sprite("gear", std::move(shapes));
 }
 
 SpriteRef globe_icon() {
   Color sea{0.3f, 0.65f, 0.95f, 1};
-  return make("globe", {
+  return make_sprite("globe", {
       Shape::circle({0.5f, 0.5f}, 0.92f, sea),
       Shape::ring({0.5f, 0.5f}, 0.92f, 0.05f, kWhite),
       Shape::rectangle({0.5f, 0.5f}, {0.9f, 0.05f}, kWhite),
@@ -191,12 +184,12 @@ SpriteRef globe_icon() {
 }
 
 SpriteRef star_icon() {
-  return make("star", {Shape::star({0.5f, 0.5f}, 1, 5, 0.45f, kInk), Shape::star({0.5f, 0.5f}, 0.84f, 5, 0.45f, kWhite)});
+  return make_sprite("star", {Shape::star({0.5f, 0.5f}, 1, 5, 0.45f, kInk), Shape::star({0.5f, 0.5f}, 0.84f, 5, 0.45f, kWhite)});
 }
 
 SpriteRef lock_icon() {
   Color gold{1, 0.8f, 0.2f, 1};
-  return make("lock", {
+  return make_sprite("lock", {
       Shape::circle({0.5f, 0.5f}, 1, Color{0, 0, 0, 0.55f}),
       Shape::ring({0.5f, 0.6f}, 0.4f, 0.08f, gold),
       Shape::rounded_rectangle({0.5f, 0.38f}, {0.52f, 0.36f}, 0.06f, gold),
@@ -205,7 +198,7 @@ SpriteRef lock_icon() {
 }
 
 SpriteRef close_icon() {
-  return make("close", {
+  return make_sprite("close", {
       Shape::circle({0.5f, 0.5f}, 1, Color{0.85f, 0.25f, 0.25f, 1}),
       line({0.3f, 0.3f}, {0.7f, 0.7f}, 0.12f, kWhite),
       line({0.3f, 0.7f}, {0.7f, 0.3f}, 0.12f, kWhite),
@@ -213,7 +206,7 @@ SpriteRef close_icon() {
 }
 
 SpriteRef knob() {
-  return make("knob", {Shape::circle({0.5f, 0.45f}, 0.9f, kShade), Shape::circle({0.5f, 0.5f}, 0.9f, kWhite)});
+  return make_sprite("knob", {Shape::circle({0.5f, 0.45f}, 0.9f, kShade), Shape::circle({0.5f, 0.5f}, 0.9f, kWhite)});
 }
 
 SpriteRef game_icon(std::string_view button_name) {

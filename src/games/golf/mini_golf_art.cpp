@@ -19,13 +19,6 @@ namespace {
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kInk{0.1f, 0.12f, 0.16f, 1};
 
-SpriteRef make(std::string name, std::vector<Shape> shapes) {
-  auto s = std::make_shared<Sprite>();
-  s->name = std::move(name);
-  s->shapes = std::move(shapes);
-  return s;
-}
-
 }  // namespace
 
 void boost_arrows(Object& slope) {
@@ -59,7 +52,7 @@ void ball_look(Object& ball, Color color) {
 }
 
 SpriteRef pad_sprite(Color color) {
-  return make("golf pad", {
+  return make_sprite("golf pad", {
                               Shape::circle({0.5f, 0.5f}, 1, Color{1, 1, 1, 0.25f}),
                               Shape::ring({0.5f, 0.5f}, 0.96f, 0.06f, color),
                               Shape::circle({0.5f, 0.5f}, 0.22f, color),
@@ -67,15 +60,15 @@ SpriteRef pad_sprite(Color color) {
 }
 
 SpriteRef ring_sprite() {
-  return make("golf ready ring", {Shape::ring({0.5f, 0.5f}, 1, 0.05f, Color{1, 1, 1, 0.85f})});
+  return make_sprite("golf ready ring", {Shape::ring({0.5f, 0.5f}, 1, 0.05f, Color{1, 1, 1, 0.85f})});
 }
 
 SpriteRef slider_track_sprite() {
-  return make("golf slider track", {Shape::rounded_rectangle({0.5f, 0.5f}, {1, 1}, 0.5f, Color{0, 0, 0, 0.35f})});
+  return make_sprite("golf slider track", {Shape::rounded_rectangle({0.5f, 0.5f}, {1, 1}, 0.5f, Color{0, 0, 0, 0.35f})});
 }
 
 SpriteRef slider_knob_sprite(Color color) {
-  return make("golf slider knob", {
+  return make_sprite("golf slider knob", {
                                       Shape::circle({0.5f, 0.5f}, 1, kWhite),
                                       Shape::circle({0.5f, 0.5f}, 0.6f, color),
                                   });
@@ -83,7 +76,7 @@ SpriteRef slider_knob_sprite(Color color) {
 
 SpriteRef frame_sprite(float border) {
   Color c{1, 1, 1, 0.9f};
-  return make("golf map frame", {
+  return make_sprite("golf map frame", {
                                     Shape::rectangle({0.5f, border / 2}, {1, border}, c),
                                     Shape::rectangle({0.5f, 1 - border / 2}, {1, border}, c),
                                     Shape::rectangle({border / 2, 0.5f}, {border, 1}, c),

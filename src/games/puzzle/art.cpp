@@ -9,28 +9,20 @@ using namespace platform;
 
 namespace {
 
-Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 Color lighter(Color c, float f) { return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a}; }
 
 // A rounded tile with a darker rim and a soft highlight along its top.
 std::vector<Shape> tile_base(Color face) {
   return {
-      Shape::rounded_rectangle({0.5f, 0.5f}, {0.96f, 0.96f}, 0.16f, darker(face, 0.7f)),
+      Shape::rounded_rectangle({0.5f, 0.5f}, {0.96f, 0.96f}, 0.16f, face.darker(0.7f)),
       Shape::rounded_rectangle({0.5f, 0.52f}, {0.86f, 0.84f}, 0.12f, face),
       Shape::rounded_rectangle({0.5f, 0.80f}, {0.70f, 0.12f}, 0.06f, lighter(face, 0.35f)),
   };
 }
 
-SpriteRef make(std::string name, std::vector<Shape> shapes) {
-  auto s = std::make_shared<Sprite>();
-  s->name = std::move(name);
-  s->shapes = std::move(shapes);
-  return s;
-}
-
 }  // namespace
 
-SpriteRef colour_tile(const char* name, Color color) { return make(name, tile_base(color)); }
+SpriteRef colour_tile(const char* name, Color color) { return make_sprite(name, tile_base(color)); }
 
 SpriteRef digit_tile(int digit) {
   // Segments a (top) clockwise to f, then g (middle).
@@ -58,18 +50,18 @@ SpriteRef digit_tile(int digit) {
       seg.color = ink;
       shapes.push_back(seg);
     }
-  return make("digit " + std::to_string(d), std::move(shapes));
+  return make_sprite("digit " + std::to_string(d), std::move(shapes));
 }
 
 SpriteRef goal_tile() {
   std::vector<Shape> shapes = tile_base({0.99f, 0.72f, 0.15f});
   shapes.push_back(Shape::star({0.5f, 0.5f}, 0.62f, 5, 0.45f, Color::white()));
-  return make("goal", std::move(shapes));
+  return make_sprite("goal", std::move(shapes));
 }
 
 SpriteRef lock_icon() {
   const Color metal{0.30f, 0.32f, 0.38f};
-  return make("lock", {
+  return make_sprite("lock", {
                           Shape::ring({0.5f, 0.62f}, 0.46f, 0.09f, metal),
                           Shape::rounded_rectangle({0.5f, 0.36f}, {0.62f, 0.44f}, 0.08f, metal),
                           Shape::circle({0.5f, 0.40f}, 0.12f, {0.95f, 0.95f, 0.95f}),
@@ -93,7 +85,7 @@ SpriteRef pointing_hand() {
   part({0.12f, 0.36f}, {0.14f, 0.26f}, 0.07f);  // thumb
   shapes.push_back(Shape::rounded_rectangle({0.50f, 0.30f}, {0.56f, 0.30f}, 0.12f, skin));
   shapes.push_back(Shape::rounded_rectangle({0.25f, 0.60f}, {0.12f, 0.34f}, 0.06f, skin));
-  return make("hand", std::move(shapes));
+  return make_sprite("hand", std::move(shapes));
 }
 
 }  // namespace games::puzzle

@@ -21,23 +21,15 @@ constexpr Color kInk{0.1f, 0.1f, 0.12f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr float kRoadTop = 0.01f;  // above the ground, under the karts
 
-SpriteRef make(std::string name, std::vector<Shape> shapes) {
-  auto s = std::make_shared<Sprite>();
-  s->name = std::move(name);
-  s->shapes = std::move(shapes);
-  return s;
-}
-
-Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
 }  // namespace
 
 void kart(Object& k, Color paint) {
   mesh(k, "body", MeshShape::box, paint, {0, -0.05f, 0.05f}, {0.9f, 0.25f, 1.5f});
-  mesh(k, "nose", MeshShape::box, darker(paint, 0.8f), {0, -0.08f, -0.75f}, {0.6f, 0.18f, 0.3f});
+  mesh(k, "nose", MeshShape::box, paint.darker(0.8f), {0, -0.08f, -0.75f}, {0.6f, 0.18f, 0.3f});
   mesh(k, "cockpit", MeshShape::box, kInk, {0, 0.1f, 0.15f}, {0.5f, 0.1f, 0.55f});
   mesh(k, "driver", MeshShape::sphere, {0.95f, 0.85f, 0.2f, 1}, {0, 0.22f, 0.2f}, {0.34f, 0.34f, 0.34f});
-  mesh(k, "spoiler", MeshShape::box, darker(paint, 0.7f), {0, 0.12f, 0.72f}, {0.95f, 0.06f, 0.2f});
+  mesh(k, "spoiler", MeshShape::box, paint.darker(0.7f), {0, 0.12f, 0.72f}, {0.95f, 0.06f, 0.2f});
 }
 
 void tyre(Object& wheel, Vec3 size) {
@@ -82,11 +74,11 @@ SpriteRef steering_wheel() {
   }
   shapes.push_back(Shape::circle({0.5f, 0.5f}, 0.3f, rim));
   shapes.push_back(Shape::circle({0.5f, 0.5f}, 0.16f, Color{0.75f, 0.75f, 0.8f, 1}));
-  return make("steering wheel", std::move(shapes));
+  return make_sprite("steering wheel", std::move(shapes));
 }
 
 SpriteRef wheel_button() {
-  return make("wheel button", {Shape::circle({0.5f, 0.45f}, 0.95f, Color{0, 0, 0, 0.25f}),
+  return make_sprite("wheel button", {Shape::circle({0.5f, 0.45f}, 0.95f, Color{0, 0, 0, 0.25f}),
                                Shape::circle({0.5f, 0.5f}, 0.92f, Color{0.58f, 0.26f, 0.85f, 1}),
                                Shape::circle({0.42f, 0.6f}, 0.35f, Color{0.78f, 0.55f, 0.98f, 1})});
 }
@@ -101,11 +93,11 @@ SpriteRef start_lights() {
       shapes.push_back(lamp);
     }
   }
-  return make("start lights", std::move(shapes));
+  return make_sprite("start lights", std::move(shapes));
 }
 
 SpriteRef start_arrow() {
-  return make("start arrow", {Shape::arrow({0.5f, 0.5f}, {1, 0.8f}, 90, Color{1, 0.85f, 0.15f, 1})});
+  return make_sprite("start arrow", {Shape::arrow({0.5f, 0.5f}, {1, 0.8f}, 90, Color{1, 0.85f, 0.15f, 1})});
 }
 
 }  // namespace games::racing::art

@@ -12,16 +12,6 @@ using namespace platform;
 
 namespace {
 
-SpriteRef make(std::string name, std::vector<Shape> shapes) {
-  auto s = std::make_shared<Sprite>();
-  s->name = std::move(name);
-  s->shapes = std::move(shapes);
-  return s;
-}
-
-Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-Color faded(Color c, float a) { return {c.r, c.g, c.b, a}; }
-
 constexpr Color kAsphalt{0.36f, 0.37f, 0.4f};
 constexpr Color kKerbRed{0.85f, 0.16f, 0.14f};
 constexpr Color kSand{0.86f, 0.74f, 0.48f};
@@ -31,12 +21,12 @@ constexpr Color kSand{0.86f, 0.74f, 0.48f};
 SpriteRef grass() {
   std::vector<Shape> shapes{Shape::rectangle({0.5f, 0.5f}, {1, 1}, palette::kGrass)};
   for (int i = 0; i < 12; i += 2)
-    shapes.push_back(Shape::rectangle({(i + 0.5f) / 12, 0.5f}, {1.0f / 12, 1}, shade(palette::kGrass, 1.1f)));
-  return make("grass", std::move(shapes));
+    shapes.push_back(Shape::rectangle({(i + 0.5f) / 12, 0.5f}, {1.0f / 12, 1}, palette::kGrass.darker(1.1f)));
+  return make_sprite("grass", std::move(shapes));
 }
 
 SpriteRef road() {
-  return make("road", {Shape::rectangle({0.5f, 0.5f}, {1, 1}, Color{0.92f, 0.92f, 0.92f}),
+  return make_sprite("road", {Shape::rectangle({0.5f, 0.5f}, {1, 1}, Color{0.92f, 0.92f, 0.92f}),
                        Shape::rectangle({0.5f, 0.5f}, {0.994f, 0.99f}, kAsphalt)});
 }
 
@@ -54,8 +44,8 @@ SpriteRef infield() {
   }
   shapes.push_back(Shape::rectangle({0.5f, 0.5f}, {0.985f, 0.97f}, palette::kGrass));
   for (int i = 1; i < 10; i += 2)
-    shapes.push_back(Shape::rectangle({0.5f, (i + 0.5f) / 10}, {0.985f, 0.1f}, shade(palette::kGrass, 1.1f)));
-  return make("infield", std::move(shapes));
+    shapes.push_back(Shape::rectangle({0.5f, (i + 0.5f) / 10}, {0.985f, 0.1f}, palette::kGrass.darker(1.1f)));
+  return make_sprite("infield", std::move(shapes));
 }
 
 SpriteRef tyre_wall(Vec2 size) {
@@ -70,11 +60,11 @@ SpriteRef tyre_wall(Vec2 size) {
     Vec2 box = along_x ? Vec2{0.96f / blocks, 0.7f} : Vec2{0.7f, 0.96f / blocks};
     shapes.push_back(Shape::rounded_rectangle(at, box, 0.05f, block));
   }
-  return make("tyre wall", std::move(shapes));
+  return make_sprite("tyre wall", std::move(shapes));
 }
 
 SpriteRef sand(Vec2 size) {
-  std::vector<Shape> shapes{Shape::rounded_rectangle({0.5f, 0.5f}, {1, 1}, 0.08f, shade(kSand, 0.8f)),
+  std::vector<Shape> shapes{Shape::rounded_rectangle({0.5f, 0.5f}, {1, 1}, 0.08f, kSand.darker(0.8f)),
                             Shape::rounded_rectangle({0.5f, 0.5f}, {0.96f, 0.96f}, 0.07f, kSand)};
   // Pebbles on a loose grid, round whatever the patch's shape.
   const float pebble = 0.035f;
@@ -82,9 +72,9 @@ SpriteRef sand(Vec2 size) {
     for (float y = 0.06f; y < size.y - 0.04f; y += 0.11f) {
       float jitter = std::fmod(x * 7.3f + y * 3.1f, 0.05f);
       Vec2 at{(x + jitter) / size.x, (y + 0.04f - jitter) / size.y};
-      shapes.push_back(Shape::rectangle(at, {pebble / size.x, pebble / size.y}, shade(kSand, 0.72f)));
+      shapes.push_back(Shape::rectangle(at, {pebble / size.x, pebble / size.y}, kSand.darker(0.72f)));
     }
-  return make("sand", std::move(shapes));
+  return make_sprite("sand", std::move(shapes));
 }
 
 SpriteRef start_line(int rows) {
@@ -93,21 +83,21 @@ SpriteRef start_line(int rows) {
     for (int c = 0; c < 2; ++c)
       if ((r + c) % 2) shapes.push_back(Shape::rectangle({0.25f + c * 0.5f, (r + 0.5f) / rows}, {0.5f, 1.0f / rows},
                                                          Color{0.08f, 0.08f, 0.08f}));
-  return make("start line", std::move(shapes));
+  return make_sprite("start line", std::move(shapes));
 }
 
 SpriteRef car(Color paint) {
   const Color tyre{0.1f, 0.1f, 0.11f};
-  return make("top-down car",
+  return make_sprite("top-down car",
               {Shape::rounded_rectangle({0.52f, 0.48f}, {0.5f, 0.94f}, 0.12f, Color{0, 0, 0, 0.3f}),
                Shape::rounded_rectangle({0.26f, 0.24f}, {0.1f, 0.18f}, 0.03f, tyre),
                Shape::rounded_rectangle({0.74f, 0.24f}, {0.1f, 0.18f}, 0.03f, tyre),
                Shape::rounded_rectangle({0.27f, 0.74f}, {0.09f, 0.15f}, 0.03f, tyre),
                Shape::rounded_rectangle({0.73f, 0.74f}, {0.09f, 0.15f}, 0.03f, tyre),
-               Shape::rounded_rectangle({0.5f, 0.05f}, {0.5f, 0.07f}, 0.02f, shade(paint, 0.6f)),
+               Shape::rounded_rectangle({0.5f, 0.05f}, {0.5f, 0.07f}, 0.02f, paint.darker(0.6f)),
                Shape::rounded_rectangle({0.5f, 0.5f}, {0.38f, 0.86f}, 0.15f, paint),
-               Shape::rounded_rectangle({0.5f, 0.93f}, {0.46f, 0.06f}, 0.02f, shade(paint, 0.6f)),
-               Shape::rectangle({0.5f, 0.52f}, {0.07f, 0.8f}, faded(Color::white(), 0.85f)),
+               Shape::rounded_rectangle({0.5f, 0.93f}, {0.46f, 0.06f}, 0.02f, paint.darker(0.6f)),
+               Shape::rectangle({0.5f, 0.52f}, {0.07f, 0.8f}, Color::white().with_alpha(0.85f)),
                Shape::rounded_rectangle({0.5f, 0.62f}, {0.28f, 0.12f}, 0.04f, Color{0.12f, 0.16f, 0.25f}),
                Shape::circle({0.5f, 0.44f}, 0.15f, Color{0.98f, 0.85f, 0.25f}),
                Shape::circle({0.5f, 0.44f}, 0.07f, Color{0.1f, 0.1f, 0.12f})});
@@ -117,9 +107,9 @@ SpriteRef stick_dial(Color color) {
   Shape arrow = Shape::arrow({0.27f, 0.5f}, {0.4f, 0.36f}, 180, Color::white());
   arrow.head_length = 0.5f;
   arrow.shaft_width = 0.35f;
-  return make("stick dial", {Shape::circle({0.5f, 0.5f}, 1, faded(shade(color, 0.3f), 0.5f)),
-                             Shape::ring({0.5f, 0.5f}, 0.97f, 0.05f, faded(color, 0.95f)),
-                             Shape::circle({0.5f, 0.5f}, 0.34f, faded(color, 0.9f)), arrow,
+  return make_sprite("stick dial", {Shape::circle({0.5f, 0.5f}, 1, color.darker(0.3f).with_alpha(0.5f)),
+                             Shape::ring({0.5f, 0.5f}, 0.97f, 0.05f, color.with_alpha(0.95f)),
+                             Shape::circle({0.5f, 0.5f}, 0.34f, color.with_alpha(0.9f)), arrow,
                              Shape::circle({0.5f, 0.5f}, 0.14f, Color::white())});
 }
 

@@ -7,19 +7,6 @@ namespace games::reflexes {
 
 using namespace platform;
 
-namespace {
-
-SpriteRef make(std::string name, std::vector<Shape> shapes) {
-  auto s = std::make_shared<Sprite>();
-  s->name = std::move(name);
-  s->shapes = std::move(shapes);
-  return s;
-}
-
-Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-
-}  // namespace
-
 SpriteRef target_face(int kind) {
   static constexpr Color kTapColours[] = {
       {0.20f, 0.75f, 0.40f}, {0.98f, 0.58f, 0.15f}, {0.15f, 0.70f, 0.80f}, {0.92f, 0.30f, 0.55f}};
@@ -27,7 +14,7 @@ SpriteRef target_face(int kind) {
   const bool tap = kind >= 2 && kind <= 5;
   const Color c = tap ? kTapColours[kind - 2] : arrow_disc;
   std::vector<Shape> shapes = {
-      Shape::circle({0.5f, 0.5f}, 1.0f, darker(c, 0.65f)),
+      Shape::circle({0.5f, 0.5f}, 1.0f, c.darker(0.65f)),
       Shape::circle({0.5f, 0.52f}, 0.88f, c),
   };
   if (tap) {
@@ -35,19 +22,19 @@ SpriteRef target_face(int kind) {
     shapes.push_back(Shape::ring({0.5f, 0.52f}, 0.58f, 0.08f, Color::white()));
     shapes.push_back(Shape::circle({0.5f, 0.52f}, 0.24f, Color::white()));
   }
-  return make("target " + std::to_string(kind), std::move(shapes));
+  return make_sprite("target " + std::to_string(kind), std::move(shapes));
 }
 
 SpriteRef swipe_arrow() {
   Shape arrow = Shape::arrow({0.5f, 0.5f}, {0.9f, 0.6f}, -90, Color::white());
   arrow.head_length = 0.45f;
   arrow.shaft_width = 0.38f;
-  return make("arrow", {arrow});
+  return make_sprite("arrow", {arrow});
 }
 
 SpriteRef final_button() {
   const Color red{0.88f, 0.16f, 0.18f};
-  return make("final", {
+  return make_sprite("final", {
                            Shape::circle({0.5f, 0.5f}, 1.0f, {0.35f, 0.06f, 0.08f}),
                            Shape::circle({0.5f, 0.53f}, 0.86f, red),
                            Shape::circle({0.5f, 0.60f}, 0.50f, {0.96f, 0.40f, 0.40f}),
@@ -63,7 +50,7 @@ SpriteRef cell_grid(float size, float spacing) {
       const bool centre = i == 0 && j == 0;
       shapes.push_back(Shape::circle(at, 140 / size, centre ? Color{0.20f, 0.22f, 0.30f} : Color{0.24f, 0.27f, 0.36f}));
     }
-  return make("cells", std::move(shapes));
+  return make_sprite("cells", std::move(shapes));
 }
 
 }  // namespace games::reflexes

@@ -20,13 +20,6 @@ constexpr Color kLine{0.95f, 0.96f, 0.98f, 1};
 constexpr Color kBucket{0.95f, 0.62f, 0.15f, 1};
 constexpr Color kSkin{0.95f, 0.8f, 0.65f, 1};
 
-SpriteRef make(std::string name, std::vector<Shape> shapes) {
-  auto s = std::make_shared<Sprite>();
-  s->name = std::move(name);
-  s->shapes = std::move(shapes);
-  return s;
-}
-
 // Flat ground is drawn in its own colours, unshaded.
 void flat(Object& root, const char* name, Color color, Vec3 at, Vec3 size) {
   mesh(root, name, MeshShape::box, color, at, size).get_component<MeshRenderer>()->lit = false;
@@ -77,17 +70,17 @@ void player(Object& side, Color shirt, float floor_drop, float arm) {
 SpriteRef finger() {
   Color skin{1, 0.88f, 0.76f, 1};
   Color edge{0.45f, 0.3f, 0.22f, 1};
-  return make("finger", {
+  return make_sprite("finger", {
       Shape::rounded_rectangle({0.5f, 0.58f}, {0.5f, 0.84f}, 0.25f, edge),
       Shape::rounded_rectangle({0.5f, 0.58f}, {0.42f, 0.78f}, 0.21f, skin),
       Shape::rounded_rectangle({0.5f, 0.84f}, {0.26f, 0.16f}, 0.08f, Color{1, 0.97f, 0.95f, 1}),
   });
 }
 
-SpriteRef swipe_arrow() { return make("swipe arrow", {Shape::arrow({0.5f, 0.5f}, {1, 0.6f}, 0, Color{1, 0.9f, 0.3f, 1})}); }
+SpriteRef swipe_arrow() { return make_sprite("swipe arrow", {Shape::arrow({0.5f, 0.5f}, {1, 0.6f}, 0, Color{1, 0.9f, 0.3f, 1})}); }
 
 SpriteRef pad_track() {
-  return make("pad track", {Shape::rounded_rectangle({0.5f, 0.5f}, {1, 0.5f}, 0.25f, Color{1, 1, 1, 0.22f}),
+  return make_sprite("pad track", {Shape::rounded_rectangle({0.5f, 0.5f}, {1, 0.5f}, 0.25f, Color{1, 1, 1, 0.22f}),
                             Shape::rounded_rectangle({0.5f, 0.5f}, {0.96f, 0.08f}, 0.04f, Color{1, 1, 1, 0.4f})});
 }
 

@@ -8,6 +8,8 @@ struct Color {
   constexpr Color() = default;
   constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
   constexpr Color with_alpha(float alpha) const { return {r, g, b, alpha}; }
+  // The same hue with its red, green and blue scaled by f (below 1 darkens).
+  constexpr Color darker(float f) const { return {r * f, g * f, b * f, a}; }
   constexpr bool operator==(const Color&) const = default;
 
   static constexpr Color white() { return {1, 1, 1, 1}; }

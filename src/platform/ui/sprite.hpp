@@ -60,4 +60,11 @@ struct Sprite {
 // Sprites are shared: several images and components hold the same one.
 using SpriteRef = std::shared_ptr<const Sprite>;
 
+inline SpriteRef make_sprite(std::string name, std::vector<Shape> shapes) {
+  auto s = std::make_shared<Sprite>();
+  s->name = std::move(name);
+  s->shapes = std::move(shapes);
+  return s;
+}
+
 }  // namespace platform
