@@ -4,11 +4,8 @@
 #include "games/baseball/hi_score.hpp"
 #include "games/baseball/public_hensuu.hpp"
 #include "games/baseball/rules.hpp"
-#include "platform/app/options.hpp"
-#include "platform/app/runtime.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics3d/rigidbody.hpp"
-#include "shell/langini.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/variable.hpp"
 
@@ -17,42 +14,9 @@ namespace games::baseball::testing {
 using namespace platform;
 using shell::variable;
 
-BaseballTest::BaseballTest() {
-  folder_ = std::filesystem::temp_directory_path() /
-            ("baseball-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
-  variable::VSCOM = variable::TIMESTOP = variable::tutorialOn = false;
+BaseballTest::BaseballTest() : SceneTest("baseball-test-") {
   variable::CouseNo = 0;
-  shell::Langini::Lang = 0;
   HIscore::HOMERUN = HIscore::HIT = HIscore::SANSIN = 0;
-}
-
-BaseballTest::~BaseballTest() {
-  engine_.reset();
-  std::filesystem::remove_all(folder_);
-}
-
-void BaseballTest::load(const std::string& scene) {
-  // A fresh engine each time, so that the physics steps fall on the same frames.
-  engine_.reset();
-  engine_ = std::make_unique<Engine>(1);
-  AppOptions options;
-  options.headless = true;
-  options.prefs_path = (folder_ / "prefs.json").string();
-  install_platform_modules(*engine_, options);
-  ASSERT_TRUE(engine_->load_scene_now(scene));
-  frames(1);
-}
-
-void BaseballTest::frames(int n) {
-  for (int i = 0; i < n; ++i) engine_->frame(1.0 / engine_->time().target_frame_rate);
-}
-
-Object& BaseballTest::find(const std::string& name) {
-  Object* o = engine_->scene().find_any(name);
-  if (!o) throw std::runtime_error("no object " + name);
-  return *o;
 }
 
 std::optional<BaseballTest::Contact> BaseballTest::pitch_and_swing(int type, int swing_delay, int swing_side) {

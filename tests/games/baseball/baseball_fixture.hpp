@@ -3,31 +3,19 @@
 // one of the baseball scenes; a pitch of "play1" with a swing of "play2" a
 // number of frames later, and what became of the ball.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/core/engine.hpp"
-#include "platform/core/math.hpp"
-
-namespace platform {
-class Object;
-}
+#include "games/scene_test.hpp"
 
 namespace games::baseball::testing {
 
-class BaseballTest : public ::testing::Test {
+class BaseballTest : public games::testing::SceneTest {
  protected:
   BaseballTest();
-  ~BaseballTest() override;
 
-  void load(const std::string& scene);
-  void frames(int n);
-  platform::Engine& engine() { return *engine_; }
-  platform::Object& find(const std::string& name);
+  // A fresh engine each time, so that the physics steps fall on the same frames.
+  void load(const std::string& scene) { load_scene(scene); }
 
   // A contact of the bat with the ball: the pivot's angle and the pitch clock then.
   struct Contact {
@@ -41,10 +29,6 @@ class BaseballTest : public ::testing::Test {
   std::optional<Contact> pitch_and_swing(int type, int swing_delay, int swing_side = 0);
   // The play banner "play1" showed for the last verdict.
   std::string verdict();
-
- private:
-  std::filesystem::path folder_;
-  std::unique_ptr<platform::Engine> engine_;
 };
 
 }  // namespace games::baseball::testing

@@ -3,19 +3,11 @@
 // fresh preferences file: a set started from the menu, pads dragged through
 // the event system as a finger would, and the game's static state reset.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "platform/core/engine.hpp"
-#include "platform/core/math.hpp"
+#include "games/scene_test.hpp"
 
 namespace platform {
-class Object;
 class Rigidbody;
-}  // namespace platform
+}
 
 namespace games::golf {
 class houkou;
@@ -24,17 +16,11 @@ class GameMaster;
 
 namespace games::golf::testing {
 
-class MiniGolfTest : public ::testing::Test {
+class MiniGolfTest : public games::testing::SceneTest {
  protected:
   MiniGolfTest();
-  ~MiniGolfTest() override;
 
-  void load();
-  void frames(int n);
-  void seconds(double s);
-  platform::Engine& engine() { return *engine_; }
-  // Hidden objects too.
-  platform::Object& find(const std::string& name);
+  void load() { load_scene("miniGolf"); }
   houkou& pad(int player);
   platform::Rigidbody& body(int player);
   GameMaster& master();
@@ -50,8 +36,6 @@ class MiniGolfTest : public ::testing::Test {
   static platform::Vec2 pull_for(int player, float heading, float power);
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<platform::Engine> engine_;
   platform::Vec2 held_;
 };
 

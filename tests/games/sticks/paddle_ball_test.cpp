@@ -115,7 +115,7 @@ TEST_F(PaddleBallTest, PaddleStepsWhileThePullIsPastTwentyNine) {
   frames(20);
   EXPECT_NEAR(at.position().y, -0.29f, 1e-4);
   // Down and to the left: 0.015 a frame on both axes.
-  move(1, {-60, -120});
+  move_by(1, {-60, -120});
   EXPECT_EQ(stick.HOUKOU, "↙");
   Vec3 before = at.position();
   frames(1);
@@ -124,7 +124,7 @@ TEST_F(PaddleBallTest, PaddleStepsWhileThePullIsPastTwentyNine) {
   EXPECT_EQ(stick.force, 0.015f);
   // Within 29 of home the paddle stops dead.
   paddle.set_velocity({0.3f, 0});
-  move(1, {48, 85});
+  move_by(1, {48, 85});
   before = at.position();
   frames(2);
   EXPECT_EQ(paddle.velocity(), (Vec2{0, 0}));

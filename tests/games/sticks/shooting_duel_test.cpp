@@ -75,9 +75,9 @@ TEST_F(DuelTest, CannonAimsPastTwentyNineAndFiresOnRelease) {
 
   // Still held: the knob stayed home during the flight, so the first drag
   // after it only pulls the knob out and the second aims; the barrel follows.
-  move(2, {-100, 20});
+  move_by(2, {-100, 20});
   EXPECT_EQ(stick.DragSW, stick1::kIdle);
-  move(2, {0, 0.5f});
+  move_by(2, {0, 0.5f});
   EXPECT_EQ(stick.DragSW, stick1::kAiming);
   EXPECT_NEAR(barrel.transform().local_euler_angles().z, 45, 0.5f);
   release(2);

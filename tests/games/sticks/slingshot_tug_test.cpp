@@ -50,7 +50,7 @@ TEST_F(TugTest, FullPullLaunchesOppositeAndTheClimbIsHeld) {
 // frame still shoot where the knob was pulled.
 TEST_F(TugTest, DragAndReleaseInOneFrameStillAim) {
   auto& stick = component<stick3>("stick3");
-  const Vec2 from = knob_on_screen("stick3");
+  const Vec2 from = centre("stick3");
   pointers().pointer_down(1, from);
   frames(1);
   pointers().pointer_move(1, from + Vec2{60, 0});

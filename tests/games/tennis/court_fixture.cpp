@@ -3,32 +3,14 @@
 #include "games/baseball/menuball3d.hpp"
 #include "games/tennis/ballcollider.hpp"
 #include "games/tennis/tenis_player.hpp"
-#include "platform/app/options.hpp"
-#include "platform/app/runtime.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics3d/rigidbody.hpp"
-#include "shell/langini.hpp"
 #include "shell/variable.hpp"
 
 namespace games::tennis::testing {
 
 using namespace platform;
 using shell::variable;
-
-CourtTest::CourtTest() {
-  folder_ = std::filesystem::temp_directory_path() /
-            ("court-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
-  variable::VSCOM = variable::TIMESTOP = variable::tutorialOn = false;
-  shell::Langini::Lang = 0;
-}
-
-CourtTest::~CourtTest() {
-  engine_.reset();
-  variable::VSCOM = false;
-  std::filesystem::remove_all(folder_);
-}
 
 void CourtTest::load(int points_to_win, bool versus_computer, uint64_t seed) {
   load_unstarted(versus_computer, seed);
@@ -40,24 +22,8 @@ void CourtTest::load(int points_to_win, bool versus_computer, uint64_t seed) {
 }
 
 void CourtTest::load_unstarted(bool versus_computer, uint64_t seed) {
-  engine_.reset();
   variable::VSCOM = versus_computer;
-  engine_ = std::make_unique<Engine>(seed);
-  AppOptions options;
-  options.headless = true;
-  options.prefs_path = (folder_ / "prefs.json").string();
-  install_platform_modules(*engine_, options);
-  ASSERT_TRUE(engine_->load_scene_now("3dBallGame"));
-}
-
-void CourtTest::frames(int n) {
-  for (int i = 0; i < n; ++i) engine_->frame(1.0 / engine_->time().target_frame_rate);
-}
-
-Object& CourtTest::find(const std::string& name) {
-  Object* o = engine_->scene().find_any(name);
-  if (!o) throw std::runtime_error("no object " + name);
-  return *o;
+  load_scene("3dBallGame", 0, seed);
 }
 
 tenisPlayer& CourtTest::player(const std::string& name) { return *find(name).get_component<tenisPlayer>(); }

@@ -3,20 +3,15 @@
 // the court-tennis scene with a match chosen; helpers to place the ball and
 // players, swing, and follow the ball to its first touch of the ground.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "platform/core/engine.hpp"
-#include "platform/core/math.hpp"
+#include "games/scene_test.hpp"
 
 namespace platform {
-class Object;
 class Rigidbody;
-}  // namespace platform
+}
 
 namespace games::tennis {
 class ballcollider;
@@ -25,18 +20,14 @@ class tenisPlayer;
 
 namespace games::tennis::testing {
 
-class CourtTest : public ::testing::Test {
+class CourtTest : public games::testing::SceneTest {
  protected:
-  CourtTest();
-  ~CourtTest() override;
+  CourtTest() : SceneTest("court-test-") {}
 
   // Loads "3dBallGame" on a fresh engine; with a match of that many points chosen unless 0.
   void load(int points_to_win = 7, bool versus_computer = false, uint64_t seed = 1);
   // The scene loaded and nothing run yet: no component has started.
   void load_unstarted(bool versus_computer = false, uint64_t seed = 1);
-  void frames(int n);
-  platform::Engine& engine() { return *engine_; }
-  platform::Object& find(const std::string& name);
   tenisPlayer& player(const std::string& name);
   ballcollider& judge();
   platform::Rigidbody& ball();
@@ -44,10 +35,6 @@ class CourtTest : public ::testing::Test {
   // Runs until the ball first comes down to the court's surface after its velocity
   // changed by a hit, at most `limit` frames; where it came down.
   std::optional<platform::Vec3> landing(int limit = 300);
-
- private:
-  std::filesystem::path folder_;
-  std::unique_ptr<platform::Engine> engine_;
 };
 
 }  // namespace games::tennis::testing
