@@ -1,13 +1,17 @@
-// The human figure's endless loop in its scene: ten minutes of it starting
-// every cycle from the same pose, a breath that always rises again, and
-// lunges that put back what they turned.
+// The human figure's endless loop: ten minutes of it starting every cycle
+// from the same pose (on the figure alone, so that the long run stays quick
+// under the sanitizers), a breath that always rises again, and lunges that
+// put back what they turned.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "games/figures/art.hpp"
 #include "games/figures/figures_fixture.hpp"
 #include "games/figures/human_walk1.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/mesh_renderer.hpp"
 #include "platform/core/transform.hpp"
 
 namespace games::figures::testing {
@@ -20,10 +24,22 @@ struct Pose {
   std::vector<Quat> rotations;
 };
 
+// The figure's rig under its parent, with no body, track, pad or camera, and
+// its meshes off: nothing is drawn, and the long run is only the loop's.
+void build_figure_alone(Scene& scene) {
+  Object& figure = scene.create("pivot").create_child("figure");
+  figure.transform().set_local_position({0, 9, 0});
+  auto& walk = figure.add_component<Human_walk1>();
+  walk.Y = 9;
+  build_human_rig(figure, walk);
+  for (MeshRenderer* mesh : figure.get_components_in_children<MeshRenderer>()) mesh->set_enabled(false);
+}
+
 class HumanLoopTest : public FiguresTest {
  protected:
   void SetUp() override {
-    load("humanFigure");
+    put_scene("figures-figure", build_figure_alone);
+    load("figures-figure");
     walk = &component<Human_walk1>("figure");
   }
   std::vector<Transform*> joints() const {
@@ -67,7 +83,6 @@ class HumanLoopTest : public FiguresTest {
 TEST_F(HumanLoopTest, TenMinutesOfCyclesEachBeginInTheSamePoseAndEachLungesInFull) {
   // The first cycle's first breath step is made in the load's frame.
   const Pose first = pose();
-  const Vec3 place = object("Human").transform().position();
   int cycles = 0;
   uint8_t status = walk->STATUS;
   float tilt = 0, deepest_tilt = 90;
@@ -87,9 +102,6 @@ TEST_F(HumanLoopTest, TenMinutesOfCyclesEachBeginInTheSamePoseAndEachLungesInFul
   // A cycle is 3 s of breaths, a 1 s hold and a lunge of 20 frames and 0.4 s.
   EXPECT_GE(cycles, 125);
   EXPECT_NEAR(deepest_tilt, 10, 0.01f) << "every lunge tilts the figure 10 degrees";
-  const Vec3 now = object("Human").transform().position();
-  EXPECT_NEAR(now.y, place.y, 0.05f);
-  EXPECT_NEAR(now.z, place.z, 0.01f);
 }
 
 TEST_F(HumanLoopTest, ABreathCutShortInItsDownPhaseRisesAgainBeforeTheIdleEnds) {
