@@ -1,30 +1,23 @@
 #pragma once
-// A figure scene in a headless engine on a screen of a chosen size, at 60
-// frames a second, with a pointer to work the stick or the pad and the
-// Space key.
+// A figure scene in a headless engine on a screen of a chosen size, with a
+// pointer to work the stick or the pad, the Space key, and small scenes of
+// the tests' own.
 
-#include <stdexcept>
 #include <string>
 
-#include "platform/core/math.hpp"
-#include "platform/core/object.hpp"
-#include "shell/shell_fixture.hpp"
+#include "games/scene_test.hpp"
+#include "platform/core/scene_registry.hpp"
 
 namespace games::figures::testing {
 
-class FiguresTest : public shell::testing::ShellTest {
+class FiguresTest : public games::testing::SceneTest {
  protected:
-  ~FiguresTest() override;
+  FiguresTest() : SceneTest("figures-") {}
 
-  // Loads a scene (registered, or put in place by the test) on a screen of this size.
+  // A fresh engine in the scene (registered, or put in place by the test) on a screen of this size.
   void load(const std::string& scene, int width = 1080, int height = 1920);
-  platform::Object& object(const std::string& name);
-  template <class T>
-  T& component(const std::string& name) {
-    T* c = object(name).get_component<T>();
-    if (!c) throw std::runtime_error("no " + std::string(T::kClassName) + " on " + name);
-    return *c;
-  }
+  // Registers a scene builder of the test's own under a name no game uses.
+  static void put_scene(const std::string& name, platform::SceneBuilder builder);
   // Presses the centre of a UI element and moves the pointer by `by` screen pixels
   // in `steps` frames, holding it there.
   void press_and_move(const std::string& element, platform::Vec2 by, int steps = 3);

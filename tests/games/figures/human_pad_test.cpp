@@ -39,9 +39,9 @@ TEST_F(HumanPadTest, ASidewaysDragSetsTheSpeedAlongTheTrackAlikeOnEveryScreenHei
       EXPECT_NEAR(speed(), drag.speed, 0.01f);
       release();
       // The figure keeps its speed; the knob stays a frame, then goes home.
-      EXPECT_NE(object("Pad").transform().position(), pad.StartPosition);
+      EXPECT_NE(find("Pad").transform().position(), pad.StartPosition);
       frames(1);
-      EXPECT_EQ(object("Pad").transform().position(), pad.StartPosition);
+      EXPECT_EQ(find("Pad").transform().position(), pad.StartPosition);
       frames(30);
       EXPECT_NEAR(speed(), drag.speed, 0.05f);
     }

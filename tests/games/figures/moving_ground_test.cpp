@@ -40,9 +40,9 @@ class MovingGroundTest : public FiguresTest {
     frame_ = n;
   }
   Vec3 moved(int num) {
-    return object("piece " + std::to_string(num)).transform().position() - Vec3{100.0f * static_cast<float>(num), 0, 0};
+    return find("piece " + std::to_string(num)).transform().position() - Vec3{100.0f * static_cast<float>(num), 0, 0};
   }
-  float turn(int num) { return object("piece " + std::to_string(num)).transform().euler_angles().y; }
+  float turn(int num) { return find("piece " + std::to_string(num)).transform().euler_angles().y; }
   void start() {
     load("figures-pieces");
     frame_ = 1;
@@ -84,7 +84,7 @@ TEST_F(MovingGroundTest, TheTurntablesTurnHalfADegreeOneWayAndADegreeTheOtherUpr
   to_frame(90);
   EXPECT_NEAR(turn(3), 45, 0.01f);
   EXPECT_NEAR(turn(4), 270, 0.01f);
-  const Vec3 e = object("piece 3").transform().euler_angles();
+  const Vec3 e = find("piece 3").transform().euler_angles();
   EXPECT_NEAR(e.x, 0, 1e-4f);
   EXPECT_NEAR(e.z, 0, 1e-4f);
   to_frame(360);
@@ -93,8 +93,8 @@ TEST_F(MovingGroundTest, TheTurntablesTurnHalfADegreeOneWayAndADegreeTheOtherUpr
 }
 
 TEST_F(MovingGroundTest, APauseHoldsTheWaitsInGameTimeWhileTheFrameStepsGoOn) {
-  engine().time().time_scale = 0;
   start();
+  engine().time().time_scale = 0;
   to_frame(400);
   expect_at(moved(0), {0, 0, 10}, "the slider holds at its far end");
   expect_at(moved(5), {}, "the lift never begins");

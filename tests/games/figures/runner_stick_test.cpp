@@ -38,7 +38,7 @@ TEST_F(RunnerStickTest, PushesPastTheDeadZoneAlikeOnEveryScreenWidth) {
       load("Parkuiu", width, width * 16 / 9);
       auto& stick = component<RPGJOYSTICK>("joystick");
       auto& runner = component<RPGPLAYER>("Player");
-      const Quat before = object("Player").transform().rotation();
+      const Quat before = find("Player").transform().rotation();
       press_and_move("joystick", drag.by * (static_cast<float>(width) / 1920));
       EXPECT_TRUE(stick.Drag);
       EXPECT_NEAR(stick.houkou.x, drag.houkou.x, 0.01f);
@@ -51,17 +51,17 @@ TEST_F(RunnerStickTest, PushesPastTheDeadZoneAlikeOnEveryScreenWidth) {
       EXPECT_EQ(runner.routine_running("MOVE"), pushing);
       if (pushing) {
         // Leaning 10 degrees forward, facing the push.
-        const Vec3 e = object("Player").transform().euler_angles();
+        const Vec3 e = find("Player").transform().euler_angles();
         EXPECT_NEAR(e.x, 10, 0.01f);
         EXPECT_NEAR(e.y, std::fmod(-drag.degree + 360, 360), 0.01f);
       } else {
         // Neither turned nor set in the idle pose while the pointer is down.
-        EXPECT_EQ(object("Player").transform().rotation(), before);
+        EXPECT_EQ(find("Player").transform().rotation(), before);
       }
       release();
       EXPECT_FALSE(stick.Drag);
       EXPECT_EQ(stick.houkou, Vec2{});
-      EXPECT_EQ(object("joystick").transform().position(), stick.StartPosition);
+      EXPECT_EQ(find("joystick").transform().position(), stick.StartPosition);
     }
   }
 }

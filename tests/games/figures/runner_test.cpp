@@ -77,7 +77,7 @@ class RunnerTest : public FiguresTest {
     stick = runner->joystickSceipt;
   }
   void place_at(float x) {
-    object("Player").transform().set_position({x, FOOTEARTH::kDrop, 0});
+    find("Player").transform().set_position({x, FOOTEARTH::kDrop, 0});
     frames(2);  // the sensor follows, then the physics sees it
   }
   void push(bool on) {
@@ -134,13 +134,13 @@ TEST_F(RunnerTest, OffTheGroundTheRunnerIsNeitherPushedNorTurnedNorPosed) {
   start();
   place_at(-30);
   ASSERT_TRUE(runner->EarthOFF);
-  const Quat turned = object("Player").transform().rotation();
+  const Quat turned = find("Player").transform().rotation();
   const Quat arm = runner->parts[4]->local_rotation();
   push(true);
   frames(10);
   EXPECT_EQ(runner->rid->drag(), 0);
   EXPECT_FALSE(runner->routine_running("MOVE"));
-  EXPECT_EQ(object("Player").transform().rotation(), turned);
+  EXPECT_EQ(find("Player").transform().rotation(), turned);
   push(false);
   frames(10);
   EXPECT_EQ(runner->parts[4]->local_rotation(), arm);
@@ -176,7 +176,7 @@ TEST_F(RunnerTest, FewerThanEightPartsAreReportedAndTheRunnerStillMovesUnposed) 
   frames(30);
   EXPECT_FALSE(runner->routine_running("MOVE"));
   // The push still turns the runner to face it.
-  EXPECT_NEAR(object("Player").transform().euler_angles().y, 90, 0.01f);
+  EXPECT_NEAR(find("Player").transform().euler_angles().y, 90, 0.01f);
   push(false);
   frames(30);
 }
@@ -193,7 +193,7 @@ TEST_F(RunnerTest, TheSecondJumpFlipsTheRunnerAndItsLandingReadiesTheNextJump) {
   frames(12);  // 0.2 s, then the flip
   std::vector<float> pitch;
   for (int i = 0; i < 17; ++i) {
-    const Vec3 e = object("Player").transform().local_rotation().euler_angles();
+    const Vec3 e = find("Player").transform().local_rotation().euler_angles();
     pitch.push_back(e.y > 90 ? 180 - e.x : e.x);  // read back through the top of the flip
     frames(1);
   }
