@@ -51,6 +51,28 @@ TEST_F(CanvasRender, ImageDrawsOverTheSceneWithItsAlpha) {
   EXPECT_TRUE(near(pixel(10, height() / 2 + 100), {128, 128, 255}, 8)) << pixel(10, height() / 2 + 100);
 }
 
+TEST_F(CanvasRender, LayersLookPaintedInOrderButEachPixelIsShadedAboutOnce) {
+  // A camera and its mesh, all hidden by an opaque background filling the screen.
+  add_camera("cam", {0, 0, -5}, {0, 0, 1, 1});
+  scene().create("box").add_component<MeshRenderer>(MeshShape::box, Color{1, 0, 0, 1});
+  float w = static_cast<float>(width()), h = static_cast<float>(height());
+  element<Image>("background", {0, 0}, {w, h}).color = {0.2f, 0.2f, 0.2f, 1};
+  // Invisible, over everything: never drawn.
+  element<Image>("catcher", {0, 0}, {w, h}).color = {1, 1, 1, 0};
+  element<Image>("red", {-40, 0}, {120, 120}).color = {1, 0, 0, 1};
+  element<Image>("veil", {0, 0}, {w, 40}).color = {0, 1, 0, 0.5f};
+  element<Image>("blue", {40, 0}, {120, 120}).color = {0, 0, 1, 1};
+  Counts counts = render_counted();
+  int cx = width() / 2, cy = height() / 2;
+  EXPECT_TRUE(near(pixel(5, 5), {51, 51, 51})) << pixel(5, 5);
+  EXPECT_TRUE(near(pixel(cx - 80, cy + 40), {255, 0, 0})) << pixel(cx - 80, cy + 40);
+  EXPECT_TRUE(near(pixel(cx - 80, cy), {128, 128, 0})) << pixel(cx - 80, cy);   // the veil over red
+  EXPECT_TRUE(near(pixel(cx + 10, cy), {0, 0, 255})) << pixel(cx + 10, cy);     // blue over the veil
+  EXPECT_TRUE(near(pixel(5, cy), {26, 153, 26})) << pixel(5, cy);              // the veil over the background
+  // The veil's band is shaded twice, every other pixel once.
+  EXPECT_LT(counts.fragments_per_pixel, 1 + 40 / h + 0.01);
+}
+
 TEST_F(CanvasRender, HalfTurnedPanelDrawsUpsideDown) {
   // Two halves; the top one is turned 180 degrees with a marker at its local bottom.
   float w = static_cast<float>(width()), h = static_cast<float>(height());

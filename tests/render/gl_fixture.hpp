@@ -8,6 +8,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/gl.hpp"
 #include "platform/render/gl_window.hpp"
 #include "platform/render/renderer.hpp"
 
@@ -51,6 +52,27 @@ class GlFixture : public ::testing::Test {
     image_ = window_->read_pixels();
     window_->swap();
     return image_;
+  }
+  // What the GL drew in one frame, counted by the GL itself.
+  struct Counts {
+    double fragments_per_pixel;  // that passed the depth test
+    GLuint64 triangles;
+  };
+  Counts render_counted() {
+    GLuint queries[2];
+    glGenQueries(2, queries);
+    glBeginQuery(GL_SAMPLES_PASSED, queries[0]);
+    glBeginQuery(GL_PRIMITIVES_GENERATED, queries[1]);
+    engine_->frame(1.0 / 60);
+    glEndQuery(GL_SAMPLES_PASSED);
+    glEndQuery(GL_PRIMITIVES_GENERATED);
+    GLuint64 samples = 0, triangles = 0;
+    glGetQueryObjectui64v(queries[0], GL_QUERY_RESULT, &samples);
+    glGetQueryObjectui64v(queries[1], GL_QUERY_RESULT, &triangles);
+    glDeleteQueries(2, queries);
+    image_ = window_->read_pixels();
+    window_->swap();
+    return {static_cast<double>(samples) / (static_cast<double>(width()) * height()), triangles};
   }
   // Pixel at screen point (x, y) from the bottom-left.
   Rgb pixel(int x, int y) const {

@@ -2,6 +2,7 @@
 #include "gl_fixture.hpp"
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/primitive_mesh.hpp"
 
 namespace platform::testing {
 namespace {
@@ -50,6 +51,51 @@ TEST_F(SceneRender, SplitViewportsShowEachCamerasOwnScene) {
   Vec3 on_screen = right.world_to_screen_point({100, 0, 0});
   EXPECT_NEAR(on_screen.x, width() * 0.75f, 1);
   EXPECT_TRUE(reddish(pixel(static_cast<int>(on_screen.x), static_cast<int>(on_screen.y))));
+}
+
+TEST_F(SceneRender, EachCameraDrawsOnlyWhatItsViewHolds) {
+  Camera& left = add_camera("left", {0, 0, -5}, {0, 0, 0, 1});
+  left.rect = {0, 0, 0.5f, 1};
+  Camera& right = add_camera("right", {100, 0, -5}, {0, 0, 0, 1});
+  right.rect = {0.5f, 0, 0.5f, 1};
+  scene().create("green").add_component<MeshRenderer>(MeshShape::box, Color{0, 1, 0, 1});
+  Object& red = scene().create("red");
+  red.transform().set_position({100, 0, 0});
+  red.add_component<MeshRenderer>(MeshShape::box, Color{1, 0, 0, 1});
+  Object& behind = scene().create("behind both");
+  behind.transform().set_position({50, 0, -50});
+  behind.add_component<MeshRenderer>(MeshShape::sphere, Color{1, 1, 1, 1});
+  // Each box is drawn once, by the camera that sees it: 12 triangles each.
+  EXPECT_EQ(render_counted().triangles, 24u);
+  EXPECT_TRUE(greenish(pixel_at(0.25f, 0.5f))) << pixel_at(0.25f, 0.5f);
+  EXPECT_TRUE(reddish(pixel_at(0.75f, 0.5f))) << pixel_at(0.75f, 0.5f);
+  // Moved into the right camera's view, the sphere is drawn by it alone.
+  behind.transform().set_position({100, 1.2f, 0});
+  EXPECT_GT(render_counted().triangles, 24u);
+  EXPECT_LT(render_counted().triangles, 24u + primitive_mesh(MeshShape::sphere).vertices.size() / 3 + 1);
+}
+
+TEST_F(SceneRender, NearMeshesAreDrawnFirstSoHiddenOnesAreNotShaded) {
+  add_camera("cam", {0, 0, -5}, {0, 0, 1, 1});
+  // Made far first: drawn in that order, both would reach the screen.
+  Object& far = scene().create("far");
+  far.transform().set_position({0, 0, 40});
+  far.transform().set_local_scale({200, 200, 1});
+  far.add_component<MeshRenderer>(MeshShape::box, Color{1, 0, 0, 1});
+  Object& near = scene().create("near");
+  near.transform().set_local_scale({20, 20, 1});
+  near.add_component<MeshRenderer>(MeshShape::box, Color{0, 1, 0, 1});
+  Counts counts = render_counted();
+  EXPECT_TRUE(greenish(pixel_at(0.5f, 0.5f))) << pixel_at(0.5f, 0.5f);
+  EXPECT_LT(counts.fragments_per_pixel, 1.1);
+}
+
+TEST_F(SceneRender, WhatNoCameraCoversIsCleared) {
+  Camera& left = add_camera("left", {0, 0, -5}, {0, 0, 1, 1});
+  left.rect = {0, 0, 0.5f, 1};
+  render();
+  EXPECT_TRUE(near(pixel_at(0.25f, 0.5f), {0, 0, 255}));
+  EXPECT_TRUE(near(pixel_at(0.75f, 0.5f), {0, 0, 0}));
 }
 
 TEST_F(SceneRender, EveryShapeDrawsSomething) {

@@ -77,6 +77,27 @@ TEST_F(VisibilityFixture, HiddenObjectsGetNoHooksAndDestroyedOnesAreForgotten) {
   engine.frame(1.0 / 60);  // a dangling entry would be touched here
 }
 
+TEST_F(VisibilityFixture, RenderersAndCamerasAddedLaterAreTracked) {
+  frame();
+  Object& late = engine.scene().create("late");
+  late.transform().set_position({0, 0, 2000});
+  late.add_component<MeshRenderer>(MeshShape::box, Color{});
+  auto& late_watcher = late.add_component<Watcher>();
+  frame();
+  EXPECT_TRUE(late_watcher.events.empty());
+  // A second camera far out sees it.
+  Object& far_cam = engine.scene().create("far cam");
+  far_cam.transform().set_position({0, 0, 1990});
+  far_cam.add_component<Camera>();
+  frame();
+  EXPECT_EQ(late_watcher.events, Events{"visible"});
+  // Gone with the frame it is destroyed in.
+  engine.scene().destroy(far_cam);
+  late_watcher.events.clear();
+  frame();
+  EXPECT_EQ(late_watcher.events, Events{"invisible"});
+}
+
 TEST(Frustum, ScaledAndWorldSpaceBoxes) {
   Mat4 vp = Mat4::perspective(60, 1, 0.3f, 100) * Mat4::scaling({1, 1, -1});
   Bounds unit{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};

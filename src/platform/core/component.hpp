@@ -38,6 +38,8 @@ class Component {
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);
   bool is_active_and_enabled() const;
+  // Destroyed in this frame: gone from finds and hooks, removed at its end.
+  bool destroying() const { return destroying_; }
 
   // Routines run on this component; hiding its object stops them, disabling it does not.
   RoutineRef start_routine(std::string name, Routine routine);

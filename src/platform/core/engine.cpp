@@ -116,6 +116,10 @@ void Engine::object_destroying(Object& o) {
   for (auto& m : modules_) m->object_destroying(o);
 }
 
+void Engine::component_attached(Component& c) {
+  for (auto& m : modules_) m->component_attached(c);
+}
+
 void Engine::component_destroying(Component& c) {
   for (auto& m : modules_) m->component_destroying(c);
 }

@@ -63,6 +63,7 @@ class Engine {
   // From the scene.
   void object_activation_changed(Object& o, bool active);
   void object_destroying(Object& o);
+  void component_attached(Component& c);
   void component_destroying(Component& c);
 
  private:

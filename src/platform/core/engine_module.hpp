@@ -20,6 +20,8 @@ class EngineModule {
   virtual void render_phase() {}
   virtual void object_activation_changed(Object&, bool /*active*/) {}
   virtual void object_destroying(Object&) {}
+  // Once the component is on its object, before its awake.
+  virtual void component_attached(Component&) {}
   virtual void component_destroying(Component&) {}
   // Before the old scene's objects go; after the new scene's awake and on_enable.
   virtual void scene_unloading() {}

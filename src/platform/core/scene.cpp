@@ -157,6 +157,7 @@ void Scene::activation_changed(Object& o, bool active) {
 }
 
 void Scene::component_attached(Component& c) {
+  engine_.component_attached(c);
   if (!building_)
     activate_component(c);
   else if (!built_in_this_load(*c.object_))

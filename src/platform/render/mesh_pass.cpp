@@ -85,10 +85,10 @@ MeshPass::GpuMesh MeshPass::upload(const std::vector<MeshVertex>& vertices, GLen
   return m;
 }
 
-void MeshPass::draw_meshes(const Mat4& view_projection, const std::vector<MeshRenderer*>& meshes) {
+void MeshPass::draw_meshes(const Mat4& view_projection, const std::vector<Placed<MeshRenderer>>& meshes) {
   program_.use();
-  for (const MeshRenderer* r : meshes) {
-    Mat4 model = world_matrix(r->transform());
+  for (auto [r, model_of] : meshes) {
+    const Mat4& model = *model_of;
     Mat4 mvp = view_projection * model;
     glUniformMatrix4fv(mvp_, 1, GL_FALSE, mvp.data());
     glUniformMatrix4fv(model_, 1, GL_FALSE, model.data());
@@ -101,7 +101,7 @@ void MeshPass::draw_meshes(const Mat4& view_projection, const std::vector<MeshRe
   glBindVertexArray(0);
 }
 
-void MeshPass::draw_lines(const Mat4& view_projection, Vec3 eye, const std::vector<LineRenderer*>& lines) {
+void MeshPass::draw_lines(const Mat4& view_projection, Vec3 eye, const std::vector<Placed<LineRenderer>>& lines) {
   program_.use();
   glUniformMatrix4fv(mvp_, 1, GL_FALSE, view_projection.data());
   glUniformMatrix4fv(model_, 1, GL_FALSE, Mat4::identity().data());
@@ -109,9 +109,9 @@ void MeshPass::draw_lines(const Mat4& view_projection, Vec3 eye, const std::vect
   glBindVertexArray(lines_.vao);
   glBindBuffer(GL_ARRAY_BUFFER, lines_.vbo);
   std::vector<MeshVertex> vertices;
-  for (const LineRenderer* line : lines) {
+  for (auto [line, model] : lines) {
     vertices.clear();
-    ribbon(vertices, *line, world_matrix(line->transform()), eye);
+    ribbon(vertices, *line, *model, eye);
     if (vertices.empty()) continue;
     glUniform4f(color_, line->color.r, line->color.g, line->color.b, line->color.a);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),

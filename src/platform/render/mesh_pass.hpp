@@ -1,5 +1,6 @@
 #pragma once
 // Draws mesh and line renderers through one camera, with a fixed sun and ambient light.
+// Each comes with its matrix to the world, worked out once a frame.
 
 #include <array>
 #include <vector>
@@ -13,6 +14,12 @@ namespace platform {
 class LineRenderer;
 class MeshRenderer;
 
+template <class R>
+struct Placed {
+  const R* renderer;
+  const Mat4* model;
+};
+
 class MeshPass {
  public:
   MeshPass();
@@ -20,9 +27,10 @@ class MeshPass {
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;
 
-  void draw_meshes(const Mat4& view_projection, const std::vector<MeshRenderer*>& meshes);
+  // In the order given (nearest first keeps hidden fragments from being shaded).
+  void draw_meshes(const Mat4& view_projection, const std::vector<Placed<MeshRenderer>>& meshes);
   // Ribbons turned towards the eye at camera_position.
-  void draw_lines(const Mat4& view_projection, Vec3 camera_position, const std::vector<LineRenderer*>& lines);
+  void draw_lines(const Mat4& view_projection, Vec3 camera_position, const std::vector<Placed<LineRenderer>>& lines);
 
  private:
   struct GpuMesh {

@@ -1,8 +1,10 @@
 #pragma once
 // Draws a frame in the engine's render phase: every enabled camera by depth
-// (meshes, sprites, lines), then the screen-space canvases on top. Needs a
-// current OpenGL context (a GlWindow); runs without a window install the
-// VisibilityModule instead.
+// (meshes nearest first, then sprites and lines), then the screen-space
+// canvases on top. Each camera draws only what its frustum holds; the screen
+// is cleared only where no camera clears it, and not at all when an opaque
+// canvas graphic fills it. Needs a current OpenGL context (a GlWindow); runs
+// without a window install the VisibilityModule instead.
 
 #include <memory>
 
@@ -15,6 +17,7 @@ class MeshPass;
 class SpriteBatch;
 class SpriteCache;
 class TextCache;
+class UiPass;
 
 class Renderer : public EngineModule {
  public:
@@ -22,19 +25,23 @@ class Renderer : public EngineModule {
   ~Renderer() override;
 
   void render_phase() override;
+  void component_attached(Component& c) override { visibility_.attached(c); }
   void component_destroying(Component& c) override { visibility_.forget(c); }
 
   // Labels rasterised so far (a label that does not change is rasterised once).
   int64_t labels_rasterized() const;
 
  private:
-  void draw_cameras();
+  // True when it left the depth buffer cleared and untouched.
+  bool draw_cameras();
+  void draw_view(size_t index);
 
   VisibilityTracker visibility_;
   std::unique_ptr<MeshPass> meshes_;
   std::unique_ptr<SpriteBatch> batch_;
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<UiPass> ui_;
 };
 
 }  // namespace platform

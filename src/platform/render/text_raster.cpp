@@ -77,18 +77,22 @@ TextRasterizer::TextRasterizer(std::optional<FontFile> file) : file_(std::move(f
 }
 
 TextRasterizer::~TextRasterizer() {
-  for (auto& [size, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  if (font_) TTF_CloseFont(font_);
 }
 
 TTF_Font* TextRasterizer::font(int pixel_size) {
   pixel_size = std::clamp(pixel_size, 1, kMaxPixelSize);
-  auto it = fonts_.find(pixel_size);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = file_ ? TTF_OpenFontIndex(file_->path.c_str(), pixel_size, file_->face_index) : nullptr;
-  if (file_ && !f) log_error("text: cannot open ", file_->path, ": ", TTF_GetError());
-  fonts_[pixel_size] = f;
-  return f;
+  if (!font_ && file_) {
+    // Opening the font costs milliseconds; changing its size does not.
+    font_ = TTF_OpenFontIndex(file_->path.c_str(), pixel_size, file_->face_index);
+    if (!font_) {
+      log_error("text: cannot open ", file_->path, ": ", TTF_GetError());
+      file_.reset();
+    }
+    size_ = pixel_size;
+  }
+  if (font_ && size_ != pixel_size && TTF_SetFontSize(font_, pixel_size) == 0) size_ = pixel_size;
+  return font_;
 }
 
 int TextRasterizer::width_of(TTF_Font* f, const std::string& s) {

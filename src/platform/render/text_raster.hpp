@@ -52,13 +52,15 @@ class TextRasterizer {
     std::vector<int> widths;
     int line_skip = 0;
   };
+  // The one open font, set to the size; every call may change the size.
   _TTF_Font* font(int pixel_size);
   int width_of(_TTF_Font* f, const std::string& s);
   Layout layout(const std::string& text, int pixel_size, const TextRequest& r);
   bool fits(const Layout& l, const TextRequest& r) const;
 
   std::optional<FontFile> file_;
-  std::map<int, _TTF_Font*> fonts_;
+  _TTF_Font* font_ = nullptr;
+  int size_ = 0;
   std::vector<std::string> reported_;
 };
 

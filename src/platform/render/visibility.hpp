@@ -1,31 +1,73 @@
 #pragma once
-// Tells components when a drawable of their object comes into or leaves the
-// view of every camera. Needs no GPU, so it runs headless too.
+// What every camera sees this frame, and the hooks for what came into or left
+// the view of all of them. Needs no GPU, so it runs headless too; the renderer
+// draws from the same views and tests.
+//
+// Cameras and drawables are known as they are attached (no search of the scene
+// each frame). Each camera's view and projection are worked out once a frame;
+// each drawable gets one frustum test per camera.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/engine_module.hpp"
+#include "platform/render/matrix.hpp"
 
 namespace platform {
 
+class Camera;
 class Drawable;
 class Scene;
-struct Screen;
+
+struct CameraView {
+  Camera* camera;
+  Mat4 view_projection;
+  Vec3 position;
+};
 
 class VisibilityTracker {
  public:
-  // One frustum test per drawable and camera; hooks for every change.
+  enum class Kind { mesh, sprite, line, other };
+  struct Seen {
+    Drawable* drawable;
+    Kind kind;
+    Mat4 model;  // to the world; identity for bounds in world space
+  };
+
+  // Tests against every enabled camera, then runs the hooks of every change.
+  // The views and tests stand as they are after the hooks.
   void update(Scene& scene);
+  void attached(Component& c);
   void forget(Component& c);
 
+  // Enabled cameras, in creation order.
+  const std::vector<CameraView>& views() const { return views_; }
+  // What views()[view] sees, in creation order.
+  std::vector<Seen> seen_by(size_t view) const;
+
  private:
-  std::vector<Drawable*> visible_;
+  struct Entry {
+    Drawable* drawable;
+    Kind kind;
+    Mat4 model;
+    bool live = false;  // drawn this frame: enabled, on an active object
+  };
+  void learn_scene(Scene& scene);
+  void test_all();
+  bool sees(size_t entry, size_t view) const { return seen_[entry * views_.size() + view] != 0; }
+
+  bool learned_ = false;
+  std::vector<Camera*> cameras_;
+  std::vector<Entry> entries_;
+  std::vector<CameraView> views_;
+  std::vector<uint8_t> seen_;  // entries by views
 };
 
 // For runs without a window; the window's renderer tracks visibility itself.
 class VisibilityModule : public EngineModule {
  public:
   void render_phase() override;
+  void component_attached(Component& c) override { tracker_.attached(c); }
   void component_destroying(Component& c) override { tracker_.forget(c); }
 
  private:
