@@ -5,6 +5,28 @@
 #include "platform/core/object.hpp"
 
 namespace platform {
+namespace {
+// One clock for every transform: a change is stamped later than anything before it.
+uint64_t change_clock = 0;
+}  // namespace
+
+void Transform::changed() { changed_at_ = ++change_clock; }
+
+uint64_t Transform::world_version() const {
+  uint64_t v = changed_at_;
+  for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->changed_at_);
+  return v;
+}
+
+const Mat4& Transform::world_matrix() const {
+  uint64_t v = world_version();
+  if (v != world_at_) {
+    Mat4 local = Mat4::trs(local_position_, local_rotation_, local_scale_);
+    world_ = parent_ ? parent_->world_matrix() * local : local;
+    world_at_ = v;
+  }
+  return world_;
+}
 
 Vec3 Transform::position() const {
   return parent_ ? parent_->transform_point(local_position_) : local_position_;
@@ -12,6 +34,7 @@ Vec3 Transform::position() const {
 
 void Transform::set_position(Vec3 p) {
   local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+  changed();
 }
 
 Quat Transform::rotation() const {
@@ -20,6 +43,7 @@ Quat Transform::rotation() const {
 
 void Transform::set_rotation(Quat q) {
   local_rotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+  changed();
 }
 
 Vec3 Transform::lossy_scale() const {
@@ -47,7 +71,7 @@ void Transform::rotate(Vec3 euler, bool in_world_space) {
   if (in_world_space)
     set_rotation(turn * rotation());
   else
-    local_rotation_ = (local_rotation_ * turn).normalized();
+    set_local_rotation(local_rotation_ * turn);
 }
 
 void Transform::set_parent(Transform* parent, bool world_position_stays) {
@@ -59,12 +83,13 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  changed();
   if (world_position_stays) {
     set_position(world_pos);
     set_rotation(world_rot);
     Vec3 ps = parent_ ? parent_->lossy_scale() : Vec3::one();
     auto div = [](float a, float s) { return s != 0 ? a / s : a; };
-    local_scale_ = {div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)};
+    set_local_scale({div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)});
   }
   owner_.hierarchy_changed(was_active);
 }
@@ -72,7 +97,10 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
 void Transform::detach_for_destroy() {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = nullptr;
-  for (Transform* c : children_) c->parent_ = nullptr;
+  for (Transform* c : children_) {
+    c->parent_ = nullptr;
+    c->changed();
+  }
   children_.clear();
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/component.hpp"
 #include "platform/ui/color.hpp"
-#include "platform/render/matrix.hpp"
+#include "platform/core/matrix.hpp"
 #include "platform/render/ray.hpp"
 
 namespace platform {

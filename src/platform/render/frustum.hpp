@@ -2,7 +2,7 @@
 // Whether a box can be seen through a view-projection, without any GPU.
 
 #include "platform/render/bounds.hpp"
-#include "platform/render/matrix.hpp"
+#include "platform/core/matrix.hpp"
 
 namespace platform {
 

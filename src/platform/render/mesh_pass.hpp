@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/render/gl_program.hpp"
-#include "platform/render/matrix.hpp"
+#include "platform/core/matrix.hpp"
 #include "platform/render/primitive_mesh.hpp"
 
 namespace platform {

@@ -6,7 +6,7 @@
 
 #include "platform/render/gl_program.hpp"
 #include "platform/render/gl_texture.hpp"
-#include "platform/render/matrix.hpp"
+#include "platform/core/matrix.hpp"
 #include "platform/ui/color.hpp"
 
 namespace platform {

@@ -50,6 +50,13 @@ Object& camera_object(Camera* c) { return c->object(); }
 
 }  // namespace
 
+VisibilityTracker::Entry VisibilityTracker::entry_for(Drawable& d) {
+  Entry e;
+  e.drawable = &d;
+  e.kind = kind_of(d);
+  return e;
+}
+
 void VisibilityTracker::learn_scene(Scene& scene) {
   // Components attached before the tracker existed are found once; later ones arrive by attached().
   learned_ = true;
@@ -58,7 +65,7 @@ void VisibilityTracker::learn_scene(Scene& scene) {
   for (const auto& o : scene.objects())
     for (const auto& c : o->components()) {
       if (auto* cam = dynamic_cast<Camera*>(c.get())) cameras_.push_back(cam);
-      if (auto* d = dynamic_cast<Drawable*>(c.get())) entries_.push_back({d, kind_of(*d), Mat4::identity()});
+      if (auto* d = dynamic_cast<Drawable*>(c.get())) entries_.push_back(entry_for(*d));
     }
 }
 
@@ -66,7 +73,7 @@ void VisibilityTracker::attached(Component& c) {
   if (!learned_) return;
   if (auto* cam = dynamic_cast<Camera*>(&c)) insert_in_creation_order(cameras_, cam, camera_object);
   if (auto* d = dynamic_cast<Drawable*>(&c))
-    insert_in_creation_order(entries_, Entry{d, kind_of(*d), Mat4::identity()},
+    insert_in_creation_order(entries_, entry_for(*d),
                              [](const Entry& e) -> Object& { return e.drawable->object(); });
 }
 
@@ -75,34 +82,49 @@ void VisibilityTracker::forget(Component& c) {
   std::erase_if(entries_, [&](const Entry& e) { return e.drawable == &c; });
 }
 
-void VisibilityTracker::test_all() {
-  views_.clear();
+void VisibilityTracker::test(Entry& e, const std::vector<CameraView>& views) {
+  const Drawable& d = *e.drawable;
+  e.tested = true;
+  e.model = d.bounds_in_world() ? Mat4::identity() : d.transform().world_matrix();
+  e.world_version = d.transform().world_version();
+  e.seen.resize(views.size());
+  for (size_t v = 0; v < views.size(); ++v)
+    e.seen[v] = (views[v].culling_mask >> e.layer & 1u) && box_in_frustum(views[v].view_projection, e.model, e.bounds);
+}
+
+void VisibilityTracker::test() {
+  std::vector<CameraView> views;
   for (Camera* c : cameras_)
-    if (live(*c)) views_.push_back({c, c->view_projection(), c->transform().position()});
-  size_t n = views_.size();
-  seen_.assign(entries_.size() * n, 0);
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry& e = entries_[i];
+    if (live(*c)) views.push_back({c, c->view_projection(), c->transform().position(), c->culling_mask});
+  bool cameras_changed = views != views_;
+  views_ = std::move(views);
+  for (Entry& e : entries_) {
     const Drawable& d = *e.drawable;
     e.live = live(d);
-    if (!e.live) continue;
-    e.model = d.bounds_in_world() ? Mat4::identity() : world_matrix(d.transform());
+    if (!e.live) {
+      e.tested = false;
+      continue;
+    }
     Bounds box = d.bounds();
     int layer = d.object().layer();
-    for (size_t v = 0; v < n; ++v)
-      seen_[i * n + v] = views_[v].camera->draws_layer(layer) && box_in_frustum(views_[v].view_projection, e.model, box);
+    bool same = e.tested && !cameras_changed && e.world_version == d.transform().world_version() &&
+                e.layer == layer && e.bounds.min == box.min && e.bounds.max == box.max;
+    if (same) continue;
+    e.bounds = box;
+    e.layer = layer;
+    test(e, views_);
   }
 }
 
 void VisibilityTracker::update(Scene& scene) {
   if (!learned_) learn_scene(scene);
-  test_all();
+  test();
   // Hooks may hide or show objects; the lists are settled before any runs.
   std::vector<Drawable*> left, came;
   for (size_t i = 0; i < entries_.size(); ++i) {
-    Drawable* d = entries_[i].drawable;
-    bool visible = false;
-    for (size_t v = 0; v < views_.size() && entries_[i].live && !visible; ++v) visible = sees(i, v);
+    const Entry& e = entries_[i];
+    Drawable* d = e.drawable;
+    bool visible = e.live && std::find(e.seen.begin(), e.seen.end(), 1) != e.seen.end();
     if (visible != d->visible_) (visible ? came : left).push_back(d);
   }
   for (Drawable* d : left) d->visible_ = false;
@@ -111,13 +133,13 @@ void VisibilityTracker::update(Scene& scene) {
     if (d->object().active_in_hierarchy()) tell(d->object(), false);
   for (Drawable* d : came) tell(d->object(), true);
   // What the hooks changed is drawn in this frame already.
-  if (!left.empty() || !came.empty()) test_all();
+  if (!left.empty() || !came.empty()) test();
 }
 
 std::vector<VisibilityTracker::Seen> VisibilityTracker::seen_by(size_t view) const {
   std::vector<Seen> out;
-  for (size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].live && sees(i, view)) out.push_back({entries_[i].drawable, entries_[i].kind, entries_[i].model});
+  for (const Entry& e : entries_)
+    if (e.live && e.seen[view]) out.push_back({e.drawable, e.kind, e.model});
   return out;
 }
 

@@ -5,13 +5,16 @@
 //
 // Cameras and drawables are known as they are attached (no search of the scene
 // each frame). Each camera's view and projection are worked out once a frame;
-// each drawable gets one frustum test per camera.
+// a drawable is tested against every camera again only when it or a camera
+// has changed: moved (its transform's world version), changed its bounds or
+// layer, or come back into the scene.
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/engine_module.hpp"
-#include "platform/render/matrix.hpp"
+#include "platform/core/matrix.hpp"
+#include "platform/render/bounds.hpp"
 
 namespace platform {
 
@@ -23,6 +26,10 @@ struct CameraView {
   Camera* camera;
   Mat4 view_projection;
   Vec3 position;
+  uint32_t culling_mask;
+  bool operator==(const CameraView& o) const {
+    return camera == o.camera && view_projection.m == o.view_projection.m && culling_mask == o.culling_mask;
+  }
 };
 
 class VisibilityTracker {
@@ -47,20 +54,27 @@ class VisibilityTracker {
 
  private:
   struct Entry {
-    Drawable* drawable;
-    Kind kind;
-    Mat4 model;
+    Drawable* drawable = nullptr;
+    Kind kind = Kind::other;
     bool live = false;  // drawn this frame: enabled, on an active object
+    // What the last test saw and what it was made for.
+    bool tested = false;
+    uint64_t world_version = 0;
+    Bounds bounds;
+    int layer = 0;
+    Mat4 model;
+    std::vector<uint8_t> seen;  // by view
   };
+  static Entry entry_for(Drawable& d);
   void learn_scene(Scene& scene);
-  void test_all();
-  bool sees(size_t entry, size_t view) const { return seen_[entry * views_.size() + view] != 0; }
+  // Tests what changed since the last test.
+  void test();
+  static void test(Entry& e, const std::vector<CameraView>& views);
 
   bool learned_ = false;
   std::vector<Camera*> cameras_;
   std::vector<Entry> entries_;
   std::vector<CameraView> views_;
-  std::vector<uint8_t> seen_;  // entries by views
 };
 
 // For runs without a window; the window's renderer tracks visibility itself.

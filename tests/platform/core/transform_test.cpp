@@ -124,5 +124,44 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
   EXPECT_EQ(parent.transform().parent(), nullptr);
 }
 
+// The cached world matrix agrees with the pose the transform reports.
+void expect_matrix_places(const Transform& t, Vec3 local_point) {
+  expect_near(t.world_matrix().transform_point(local_point), t.transform_point(local_point), 1e-3f);
+}
+
+TEST_F(TransformTest, MovingAParentMovesTheCachedWorldMatrixOfEveryChild) {
+  Object& grandchild = child.create_child("grandchild");
+  child.transform().set_local_position({1, 0, 0});
+  grandchild.transform().set_local_position({0, 2, 0});
+  const Transform* all[] = {&parent.transform(), &child.transform(), &grandchild.transform()};
+  for (const Transform* t : all) expect_matrix_places(*t, {1, 1, 1});
+  uint64_t before[3];
+  for (int i = 0; i < 3; ++i) before[i] = all[i]->world_version();
+  // Reading the matrices again changes nothing.
+  for (const Transform* t : all) t->world_matrix();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(all[i]->world_version(), before[i]);
+
+  parent.transform().set_local_position({10, 0, 0});
+  parent.transform().rotate({0, 90, 0});
+  parent.transform().set_local_scale({2, 1, 2});
+  for (int i = 0; i < 3; ++i) EXPECT_NE(all[i]->world_version(), before[i]) << i;
+  for (const Transform* t : all) expect_matrix_places(*t, {1, 1, 1});
+  expect_near(grandchild.transform().world_matrix().transform_point({}), grandchild.transform().position());
+
+  // A child's own move leaves its parent's matrix as it was.
+  uint64_t parent_version = parent.transform().world_version();
+  child.transform().set_local_euler_angles({0, 0, 30});
+  EXPECT_EQ(parent.transform().world_version(), parent_version);
+  expect_matrix_places(grandchild.transform(), {1, 0, 0});
+
+  // Moved under another parent, the grandchild follows that one.
+  Object& other = engine.scene().create("other");
+  other.transform().set_local_position({0, -5, 0});
+  grandchild.transform().set_parent(&other.transform(), false);
+  expect_matrix_places(grandchild.transform(), {0, 0, 0});
+  other.transform().set_local_position({0, 5, 0});
+  expect_matrix_places(grandchild.transform(), {0, 0, 0});
+}
+
 }  // namespace
 }  // namespace platform

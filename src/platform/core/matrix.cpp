@@ -1,8 +1,6 @@
-#include "platform/render/matrix.hpp"
+#include "platform/core/matrix.hpp"
 
 #include <cmath>
-
-#include "platform/core/transform.hpp"
 
 namespace platform {
 
@@ -126,11 +124,6 @@ Mat4 Mat4::orthographic(float l, float r, float b, float t, float n, float f) {
   o.at(1, 3) = -(t + b) / (t - b);
   o.at(2, 3) = -(f + n) / (f - n);
   return o;
-}
-
-Mat4 world_matrix(const Transform& t) {
-  Mat4 local = Mat4::trs(t.local_position(), t.local_rotation(), t.local_scale());
-  return t.parent() ? world_matrix(*t.parent()) * local : local;
 }
 
 }  // namespace platform

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-class Transform;
-
 struct Vec4 {
   float x = 0, y = 0, z = 0, w = 0;
 };
@@ -37,8 +35,5 @@ struct Mat4 {
   static Mat4 perspective(float fov_y_degrees, float aspect, float near_plane, float far_plane);
   static Mat4 orthographic(float left, float right, float bottom, float top, float near_plane, float far_plane);
 };
-
-// The world matrix of a transform, through all its parents (exact under non-uniform scale).
-Mat4 world_matrix(const Transform& t);
 
 }  // namespace platform
