@@ -30,22 +30,26 @@ bool has_extension(const char* name) {
 class FragmentCounter {
  public:
   FragmentCounter() : shader_counts_(has_extension("GL_ARB_pipeline_statistics_query")) {
-    glGenQueries(2, ids_);
+    glGenQueries(3, ids_);
   }
-  ~FragmentCounter() { glDeleteQueries(2, ids_); }
+  ~FragmentCounter() { glDeleteQueries(3, ids_); }
   void begin() {
     glBeginQuery(GL_SAMPLES_PASSED, ids_[0]);
+    glBeginQuery(GL_PRIMITIVES_GENERATED, ids_[2]);
     if (shader_counts_) glBeginQuery(kFragmentShaderInvocations, ids_[1]);
   }
   void end() {
     glEndQuery(GL_SAMPLES_PASSED);
+    glEndQuery(GL_PRIMITIVES_GENERATED);
     if (shader_counts_) glEndQuery(kFragmentShaderInvocations);
     samples_ += result(ids_[0]);
+    triangles_ += result(ids_[2]);
     if (shader_counts_) invocations_ += result(ids_[1]);
   }
   bool counts_shader_invocations() const { return shader_counts_; }
   double samples() const { return static_cast<double>(samples_); }
   double invocations() const { return static_cast<double>(invocations_); }
+  double triangles() const { return static_cast<double>(triangles_); }
 
  private:
   static constexpr GLenum kFragmentShaderInvocations = 0x82F4;
@@ -55,8 +59,8 @@ class FragmentCounter {
     return n;
   }
   bool shader_counts_;
-  GLuint ids_[2] = {};
-  GLuint64 samples_ = 0, invocations_ = 0;
+  GLuint ids_[3] = {};
+  GLuint64 samples_ = 0, invocations_ = 0, triangles_ = 0;
 };
 
 void rendered_frame(benchmark::State& state, const ScenePlay& play) {
@@ -86,6 +90,7 @@ void rendered_frame(benchmark::State& state, const ScenePlay& play) {
   double pixels = static_cast<double>(engine.screen().width) * engine.screen().height * static_cast<double>(frames);
   state.counters["samples_per_pixel"] = counter.samples() / pixels;
   if (counter.counts_shader_invocations()) state.counters["shaded_per_pixel"] = counter.invocations() / pixels;
+  state.counters["triangles"] = counter.triangles() / static_cast<double>(frames);
 }
 
 #define SCENE_RENDER(name, play) \

@@ -112,6 +112,37 @@ TEST_F(SceneRender, EveryShapeDrawsSomething) {
   }
 }
 
+TEST_F(SceneRender, ClosedShapesShowOnlyTheirOutsideMirroredOrNot) {
+  for (MeshShape shape : {MeshShape::box, MeshShape::sphere, MeshShape::cylinder, MeshShape::capsule})
+    for (float mirror : {1.0f, -1.0f}) {
+      SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(shape) << ", mirror " << mirror);
+      scene().unload();
+      add_camera("cam", {0, 0, -5}, {0, 0, 1, 1});
+      Object& o = scene().create("shape");
+      o.transform().set_local_scale({mirror, 1, 1});
+      o.add_component<MeshRenderer>(shape, Color{1, 0, 0, 1});
+      render();
+      EXPECT_TRUE(reddish(pixel_at(0.5f, 0.5f))) << pixel_at(0.5f, 0.5f);
+      // From inside, every face is turned away.
+      o.transform().set_position({0, 0, -5});
+      o.transform().set_local_scale({6 * mirror, 6, 6});
+      render();
+      EXPECT_TRUE(near(pixel_at(0.5f, 0.5f), {0, 0, 255})) << pixel_at(0.5f, 0.5f);
+    }
+}
+
+TEST_F(SceneRender, FlatShapesShowBothSides) {
+  for (float turn : {-90.0f, 90.0f}) {
+    scene().unload();
+    add_camera("cam", {0, 0, -5}, {0, 0, 1, 1});
+    Object& o = scene().create("plane");
+    o.transform().set_euler_angles({turn, 0, 0});
+    o.add_component<MeshRenderer>(MeshShape::plane, Color{1, 0, 0, 1});
+    render();
+    EXPECT_TRUE(reddish(pixel_at(0.5f, 0.5f))) << turn << ": " << pixel_at(0.5f, 0.5f);
+  }
+}
+
 TEST_F(SceneRender, LineRendererDrawsItsPolyline) {
   add_camera("cam", {0, 0, -10}, {0, 0, 0, 1});
   auto& line = scene().create("line").add_component<LineRenderer>();

@@ -247,6 +247,8 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, Vec2 size, bool f
   auto& flash_slide = shell::add_slide(flash.object(), UiPreset::scale, true);
   flash_slide.move_out_motion = {UiPreset::scale, 0.4f, 0.4f, Ease::in};
   flash_slide.scale_out_enabled = true;
+  // The result's flash: hidden until then, or it would wash the field out all game.
+  flash.object().set_active(false);
   if (!far) label(panel, "Text1tu", "", {0, 200}, {1000, 300}, 55, {1, 1, 1, 1});
   if (computer_scene) {
     for (auto [record, y] : {std::pair{"HOMERUN", 300.0f}, {"HIT", 200.0f}, {"SANSIN", 100.0f}})

@@ -1,5 +1,6 @@
 #include "games/speed/art.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -24,10 +25,15 @@ class Pen {
     for (Vec2& p : points) p = {p.x / box_.x, p.y / box_.y};
     shapes_.push_back(Shape::polygon(std::move(points), color));
   }
+  // As many sides as keep the outline within a fifth of a pixel of the curve on a
+  // card drawn half as large again as its art: a stroke's round end needs ten, not 64.
   void ellipse(Vec2 center, Vec2 size, Color color) {
+    float radius = 0.75f * std::fmax(size.x, size.y);
+    int sides = radius <= 0.2f ? 8 : static_cast<int>(std::ceil(kPi / std::acos(1 - 0.2f / radius)));
+    sides = std::clamp(sides, 8, 64);
     std::vector<Vec2> points;
-    for (int i = 0; i < 64; ++i) {
-      float a = 2 * kPi * i / 64;
+    for (int i = 0; i < sides; ++i) {
+      float a = 2 * kPi * i / sides;
       points.push_back(center + Vec2{size.x / 2 * std::cos(a), size.y / 2 * std::sin(a)});
     }
     polygon(std::move(points), color);

@@ -31,6 +31,12 @@ Vec3 Mat4::transform_vector(Vec3 v) const {
   return {r.x, r.y, r.z};
 }
 
+float Mat4::linear_determinant() const {
+  return at(0, 0) * (at(1, 1) * at(2, 2) - at(1, 2) * at(2, 1)) -
+         at(0, 1) * (at(1, 0) * at(2, 2) - at(1, 2) * at(2, 0)) +
+         at(0, 2) * (at(1, 0) * at(2, 1) - at(1, 1) * at(2, 0));
+}
+
 Mat4 Mat4::inverse() const {
   // Cofactor expansion (as in the common 4x4 inverse by cofactors).
   const auto& a = m;

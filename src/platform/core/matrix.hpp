@@ -25,6 +25,8 @@ struct Mat4 {
   Vec3 transform_vector(Vec3 v) const;
   // The inverse of an invertible matrix; identity for a singular one.
   Mat4 inverse() const;
+  // Of the upper-left 3x3: negative where the matrix mirrors what it maps.
+  float linear_determinant() const;
 
   static Mat4 identity() { return {}; }
   static Mat4 translation(Vec3 t);

@@ -55,8 +55,11 @@ MeshPass::MeshPass()
       model_(program_.uniform("u_model")),
       color_(program_.uniform("u_color")),
       lit_(program_.uniform("u_lit")) {
-  for (size_t i = 0; i < shapes_.size(); ++i)
-    shapes_[i] = upload(primitive_mesh(static_cast<MeshShape>(i)).vertices, GL_STATIC_DRAW);
+  for (size_t i = 0; i < shapes_.size(); ++i) {
+    const PrimitiveMesh& shape = primitive_mesh(static_cast<MeshShape>(i));
+    shapes_[i] = upload(shape.vertices, GL_STATIC_DRAW);
+    shapes_[i].closed = shape.closed;
+  }
   lines_ = upload({}, GL_STREAM_DRAW);
 }
 
@@ -87,17 +90,31 @@ MeshPass::GpuMesh MeshPass::upload(const std::vector<MeshVertex>& vertices, GLen
 
 void MeshPass::draw_meshes(const Mat4& view_projection, const std::vector<Placed<MeshRenderer>>& meshes) {
   program_.use();
+  // The inside of a closed shape is never seen from outside it. Through a camera an
+  // unmirrored mesh's matrix has a negative determinant; a mirrored one turns its winding.
+  GLenum front = 0;
   for (auto [r, model_of] : meshes) {
     const Mat4& model = *model_of;
     Mat4 mvp = view_projection * model;
+    const GpuMesh& m = shapes_[static_cast<size_t>(r->shape)];
+    GLenum wanted = !m.closed ? 0 : mvp.linear_determinant() < 0 ? GL_CCW : GL_CW;
+    if (wanted != front) {
+      if (wanted) {
+        if (!front) glEnable(GL_CULL_FACE);
+        glFrontFace(wanted);
+      } else {
+        glDisable(GL_CULL_FACE);
+      }
+      front = wanted;
+    }
     glUniformMatrix4fv(mvp_, 1, GL_FALSE, mvp.data());
     glUniformMatrix4fv(model_, 1, GL_FALSE, model.data());
     glUniform4f(color_, r->color.r, r->color.g, r->color.b, r->color.a);
     glUniform1f(lit_, r->lit ? 1.0f : 0.0f);
-    const GpuMesh& m = shapes_[static_cast<size_t>(r->shape)];
     glBindVertexArray(m.vao);
     glDrawArrays(GL_TRIANGLES, 0, m.count);
   }
+  if (front) glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 

@@ -36,6 +36,7 @@ class MeshPass {
   struct GpuMesh {
     GLuint vao = 0, vbo = 0;
     GLsizei count = 0;
+    bool closed = false;  // back faces can be skipped
   };
   GpuMesh upload(const std::vector<MeshVertex>& vertices, GLenum usage);
 

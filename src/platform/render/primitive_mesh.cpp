@@ -27,7 +27,9 @@ PrimitiveMesh box() {
       };
       Vec3 normal = pick(side, 0, 0);
       auto corner = [&](float u, float v) { return MeshVertex{pick(side * 0.5f, u, v), normal}; };
-      add_quad(m, corner(-0.5f, -0.5f), corner(0.5f, -0.5f), corner(0.5f, 0.5f), corner(-0.5f, 0.5f));
+      // Counter-clockwise seen from outside: on the negative side, v runs the other way.
+      add_quad(m, corner(-0.5f, -0.5f * side), corner(0.5f, -0.5f * side), corner(0.5f, 0.5f * side),
+               corner(-0.5f, 0.5f * side));
     }
   return m;
 }
@@ -46,7 +48,8 @@ void add_revolution(PrimitiveMesh& m, int steps, const std::function<ProfilePoin
         return MeshVertex{{p.radius * std::cos(a), p.y, p.radius * std::sin(a)},
                           Vec3{p.nr * std::cos(a), p.ny, p.nr * std::sin(a)}.normalized()};
       };
-      add_quad(m, v(p0, a0), v(p0, a1), v(p1, a1), v(p1, a0));
+      // Counter-clockwise seen from outside: up the profile, then round.
+      add_quad(m, v(p0, a0), v(p1, a0), v(p1, a1), v(p0, a1));
     }
   }
 }
@@ -86,7 +89,7 @@ PrimitiveMesh flat(float half, bool facing_up) {
   auto v = [&](float u, float w) {
     return MeshVertex{facing_up ? Vec3{u * half, 0, w * half} : Vec3{u * half, w * half, 0}, n};
   };
-  add_quad(m, v(-1, -1), v(1, -1), v(1, 1), v(-1, 1));
+  add_quad(m, v(-1, -1), v(-1, 1), v(1, 1), v(1, -1));
   return m;
 }
 
@@ -101,6 +104,7 @@ PrimitiveMesh build(MeshShape shape) {
     case MeshShape::quad: m = flat(0.5f, false); break;
   }
   m.bounds = primitive_bounds(shape);
+  m.closed = shape != MeshShape::plane && shape != MeshShape::quad;
   return m;
 }
 

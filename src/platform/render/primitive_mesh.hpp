@@ -17,8 +17,10 @@ struct MeshVertex {
 };
 
 struct PrimitiveMesh {
-  std::vector<MeshVertex> vertices;  // three per triangle
+  std::vector<MeshVertex> vertices;  // three per triangle, counter-clockwise seen from the front
   Bounds bounds;
+  // A closed surface shows only its outside; the flat shapes show both sides.
+  bool closed = false;
 };
 
 // Built once per shape.

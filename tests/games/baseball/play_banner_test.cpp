@@ -44,5 +44,21 @@ TEST_F(PlayBanner, EveryScoringPlayWaitsBeforeTheScoreboard) {
   }
 }
 
+// The white flash over each half belongs to the result: it must not cover the field in play.
+TEST_F(PlayBanner, TheResultFlashShowsOnlyAtTheResult) {
+  load("Baseball");
+  frames(60 * 2);
+  for (const char* panel : {"Panel1", "Panel2"}) EXPECT_FALSE(find(panel).find_child("Image")->active_self()) << panel;
+  variable::GamePoint = new_game_counters(6);
+  auto* side = find("play1").get_component<BaseballPlayer>();
+  side->start_routine("result", side->result());
+  frames(12);
+  platform::Object& flash = *find("Panel1").find_child("Image");
+  EXPECT_TRUE(flash.active_self());
+  EXPECT_GT(flash.transform().local_scale().x, 0.1f);  // on its way in
+  frames(60 * 1.5);
+  EXPECT_LT(flash.transform().local_scale().x, 0.01f);  // and gone again
+}
+
 }  // namespace
 }  // namespace games::baseball::testing
