@@ -25,6 +25,13 @@ const ScenePlay kMiniGolf{"miniGolf", "miniGolf", "seconds 2\n"};
 const ScenePlay kShootingDuel{"shootingDuel in play", "shootingDuel", "seconds 2.1\n"};
 const ScenePlay kSlingshotTug{"slingshotTug in play", "slingshotTug", "seconds 1\n"};
 const ScenePlay kPaddleBall{"paddleBall in play", "paddleBall", "frames 150\n"};
+const ScenePlay kJumpGolf{"JumpGolf in play", "JumpGolf", "frames 30\ntap button1\nframes 5\ntap skip1\ntap skip2\nseconds 16\n"};
+const ScenePlay kOnshotGolf{"OnshotGolf in play", "OnshotGolf",
+                            "frames 30\ntap button1\nframes 5\ntap Panel1/Skip\ntap Panel2/Skip\nseconds 3\n"};
+const ScenePlay kTopDownRace{"topDownRace in play", "topDownRace",
+                             "frames 97\ndown handl 1\ndown Canvas2/handl 2\nmove 1 200 0\nmove 2 -200 0\nframes 300\n"};
+const ScenePlay kParkour{"Parkuiu in play", "Parkuiu", "frames 40\ntap button1\nframes 200\n"};
+const ScenePlay kHumanFigure{"humanFigure", "humanFigure", "frames 10\ndrag Pad -100 0 4\nframes 60\n"};
 
 namespace {
 

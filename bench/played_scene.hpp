@@ -21,7 +21,8 @@ struct ScenePlay {
 
 // Every built scene, each played into its game.
 extern const ScenePlay kMainMenu, kBaseball, kBaseballPC, kSpeed, kPuzzle, kReflexes, kKartRace, kCourtTennis,
-    kBasketTennis, kMiniGolf, kShootingDuel, kSlingshotTug, kPaddleBall;
+    kBasketTennis, kMiniGolf, kShootingDuel, kSlingshotTug, kPaddleBall, kJumpGolf, kOnshotGolf, kTopDownRace,
+    kParkour, kHumanFigure;
 
 class PlayedScene {
  public:

@@ -109,6 +109,11 @@ SCENE_RENDER(miniGolf, kMiniGolf);
 SCENE_RENDER(shootingDuel, kShootingDuel);
 SCENE_RENDER(slingshotTug, kSlingshotTug);
 SCENE_RENDER(paddleBall, kPaddleBall);
+SCENE_RENDER(jumpGolf, kJumpGolf);
+SCENE_RENDER(onshotGolf, kOnshotGolf);
+SCENE_RENDER(topDownRace, kTopDownRace);
+SCENE_RENDER(parkour, kParkour);
+SCENE_RENDER(humanFigure, kHumanFigure);
 
 }  // namespace
 }  // namespace bench

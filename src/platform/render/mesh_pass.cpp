@@ -1,6 +1,8 @@
 #include "platform/render/mesh_pass.hpp"
 
+#include <array>
 #include <cstddef>
+#include <map>
 
 #include "platform/core/object.hpp"
 #include "platform/render/line_renderer.hpp"
@@ -57,7 +59,7 @@ MeshPass::MeshPass()
       lit_(program_.uniform("u_lit")) {
   for (size_t i = 0; i < shapes_.size(); ++i) {
     const PrimitiveMesh& shape = primitive_mesh(static_cast<MeshShape>(i));
-    shapes_[i] = upload(shape.vertices, GL_STATIC_DRAW);
+    shapes_[i] = upload_indexed(shape.vertices);
     shapes_[i].closed = shape.closed;
   }
   lines_ = upload({}, GL_STREAM_DRAW);
@@ -66,8 +68,31 @@ MeshPass::MeshPass()
 MeshPass::~MeshPass() {
   for (GpuMesh* m : {&shapes_[0], &shapes_[1], &shapes_[2], &shapes_[3], &shapes_[4], &shapes_[5], &lines_}) {
     glDeleteBuffers(1, &m->vbo);
+    if (m->ibo) glDeleteBuffers(1, &m->ibo);
     glDeleteVertexArrays(1, &m->vao);
   }
+}
+
+// Each corner shared by several triangles is stored, and so shaded, once.
+MeshPass::GpuMesh MeshPass::upload_indexed(const std::vector<MeshVertex>& corners) {
+  std::vector<MeshVertex> vertices;
+  std::vector<GLushort> indices;
+  std::map<std::array<float, 6>, GLushort> seen;
+  for (const MeshVertex& v : corners) {
+    std::array<float, 6> key{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z};
+    auto [at, added] = seen.try_emplace(key, static_cast<GLushort>(vertices.size()));
+    if (added) vertices.push_back(v);
+    indices.push_back(at->second);
+  }
+  GpuMesh m = upload(vertices, GL_STATIC_DRAW);
+  glBindVertexArray(m.vao);
+  glGenBuffers(1, &m.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+               GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  m.count = static_cast<GLsizei>(indices.size());
+  return m;
 }
 
 MeshPass::GpuMesh MeshPass::upload(const std::vector<MeshVertex>& vertices, GLenum usage) {
@@ -112,7 +137,7 @@ void MeshPass::draw_meshes(const Mat4& view_projection, const std::vector<Placed
     glUniform4f(color_, r->color.r, r->color.g, r->color.b, r->color.a);
     glUniform1f(lit_, r->lit ? 1.0f : 0.0f);
     glBindVertexArray(m.vao);
-    glDrawArrays(GL_TRIANGLES, 0, m.count);
+    glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr);
   }
   if (front) glDisable(GL_CULL_FACE);
   glBindVertexArray(0);

@@ -34,11 +34,12 @@ class MeshPass {
 
  private:
   struct GpuMesh {
-    GLuint vao = 0, vbo = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;  // ibo: the built-in shapes only
     GLsizei count = 0;
     bool closed = false;  // back faces can be skipped
   };
   GpuMesh upload(const std::vector<MeshVertex>& vertices, GLenum usage);
+  GpuMesh upload_indexed(const std::vector<MeshVertex>& corners);
 
   GlProgram program_;
   GLint mvp_, model_, color_, lit_;

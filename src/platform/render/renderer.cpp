@@ -12,6 +12,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/sprite_batch.hpp"
 #include "platform/render/sprite_cache.hpp"
+#include "platform/render/sprite_pass.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_cache.hpp"
 #include "platform/render/ui_pass.hpp"
@@ -51,31 +52,6 @@ bool cover(const std::vector<PixelBox>& boxes, const Screen& screen) {
       if (!inside) return false;
     }
   return true;
-}
-
-void draw_sprites(SpriteBatch& batch, SpriteCache& cache, const Mat4& view_projection,
-                  const std::vector<Placed<SpriteRenderer>>& sprites) {
-  batch.begin(view_projection);
-  for (auto [s, model_of] : sprites) {
-    if (!s->sprite) continue;
-    const Mat4& model = *model_of;
-    auto at = [&](Vec2 unit) { return model.transform_point({unit.x - 0.5f, unit.y - 0.5f, 0}); };
-    SpriteCache::Drawing e = cache.get(s->sprite, {model.transform_vector({1, 0, 0}).length(),
-                                                   model.transform_vector({0, 1, 0}).length()});
-    if (e.raster) {
-      SpriteVertex a{at({0, 0}), {0, 1}, s->color}, b{at({1, 0}), {1, 1}, s->color}, c{at({1, 1}), {1, 0}, s->color},
-          d{at({0, 1}), {0, 0}, s->color};
-      SpriteVertex quad[6] = {a, b, c, a, c, d};
-      batch.add(quad, 6, e.raster);
-    }
-    std::vector<SpriteVertex> v;
-    for (const ShapeVertex& sv : e.shapes.vertices)
-      v.push_back({at(sv.position), {0, 0},
-                   {s->color.r * sv.color.r, s->color.g * sv.color.g, s->color.b * sv.color.b,
-                    s->color.a * sv.color.a}});
-    if (!v.empty()) batch.add(v.data(), v.size(), 0);
-  }
-  batch.end();
 }
 
 }  // namespace
@@ -124,11 +100,11 @@ void Renderer::draw_view(size_t index) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   meshes_->draw_meshes(view.view_projection, near_first);
-  // See-through things after the solid ones, testing depth without writing it.
+  draw_world_sprites(*batch_, *sprites_, view.view_projection, sprites);
+  // Lines are see-through, testing depth without writing it.
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  draw_sprites(*batch_, *sprites_, view.view_projection, sprites);
   meshes_->draw_lines(view.view_projection, view.position, lines);
   glDepthMask(GL_TRUE);
 }

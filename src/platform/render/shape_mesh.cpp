@@ -143,6 +143,91 @@ std::vector<ShapeVertex> tessellate(const Shape& shape, Vec2 box) {
   return out;
 }
 
+namespace {
+
+struct Box {
+  Vec2 lo, hi;
+  bool empty() const { return !(lo.x < hi.x && lo.y < hi.y); }
+  bool inside(const Box& o) const { return o.lo.x <= lo.x && hi.x <= o.hi.x && o.lo.y <= lo.y && hi.y <= o.hi.y; }
+};
+
+// The corners exactly as tessellate places them, so cut pieces meet their cover edge on edge.
+Box box_of(const Shape& s) {
+  Vec2 half = s.size * 0.5f;
+  return {s.center + Vec2{-half.x, -half.y}, s.center + half};
+}
+
+bool unturned(const Shape& s) { return s.rotation == 0; }
+
+bool covers(const Shape& s) {
+  return s.kind == ShapeKind::rectangle && unturned(s) && s.color.a >= 1 && !box_of(s).empty();
+}
+
+// Where the box of an unturned shape lies within; a polygon's by its outline.
+Box extent(const Shape& s) {
+  if (s.kind != ShapeKind::polygon) return box_of(s);
+  if (s.vertices.empty()) return {};
+  Box b{s.vertices.front(), s.vertices.front()};
+  for (Vec2 v : s.vertices) {
+    b.lo = {std::min(b.lo.x, v.x), std::min(b.lo.y, v.y)};
+    b.hi = {std::max(b.hi.x, v.x), std::max(b.hi.y, v.y)};
+  }
+  return b;
+}
+
+// a less cut: the bands below and above it, then the pieces left and right of it
+// between them. False when they do not meet.
+bool subtract(const Box& a, const Box& cut, std::vector<Box>& out) {
+  if (cut.hi.x <= a.lo.x || a.hi.x <= cut.lo.x || cut.hi.y <= a.lo.y || a.hi.y <= cut.lo.y) {
+    out.push_back(a);
+    return false;
+  }
+  float low = std::max(a.lo.y, cut.lo.y), high = std::min(a.hi.y, cut.hi.y);
+  for (Box piece : {Box{a.lo, {a.hi.x, cut.lo.y}}, Box{{a.lo.x, cut.hi.y}, a.hi}, Box{{a.lo.x, low}, {cut.lo.x, high}},
+                    Box{{cut.hi.x, low}, {a.hi.x, high}}})
+    if (!piece.empty()) out.push_back(piece);
+  return true;
+}
+
+// What of an unturned shape the later covers leave: none when one holds it whole,
+// the pieces of a rectangle they cut, else the shape as it is (cut stays false).
+std::vector<Box> uncovered(const std::vector<Shape>& shapes, size_t index, bool& cut) {
+  const Shape& s = shapes[index];
+  std::vector<Box> pieces{extent(s)};
+  for (size_t j = index + 1; j < shapes.size() && !pieces.empty(); ++j) {
+    if (!covers(shapes[j])) continue;
+    Box cover = box_of(shapes[j]);
+    if (s.kind != ShapeKind::rectangle) {
+      if (pieces.front().inside(cover)) pieces.clear();
+      continue;
+    }
+    std::vector<Box> left;
+    for (const Box& p : pieces) cut = subtract(p, cover, left) || cut;
+    pieces = std::move(left);
+  }
+  return pieces;
+}
+
+}  // namespace
+
+std::vector<std::vector<ShapeVertex>> tessellate_visible(const std::vector<Shape>& shapes, Vec2 box) {
+  std::vector<std::vector<ShapeVertex>> out;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const Shape& s = shapes[i];
+    bool cut = false;
+    std::vector<Box> pieces = unturned(s) ? uncovered(shapes, i, cut) : std::vector<Box>{};
+    std::vector<ShapeVertex>& v = out.emplace_back();
+    if (!cut) {
+      if (!unturned(s) || !pieces.empty()) v = tessellate(s, box);
+      continue;
+    }
+    for (const Box& p : pieces)
+      for (Vec2 corner : {p.lo, Vec2{p.hi.x, p.lo.y}, p.hi, p.lo, p.hi, Vec2{p.lo.x, p.hi.y}})
+        v.push_back({corner, s.color});
+  }
+  return out;
+}
+
 bool depends_on_box(const std::vector<Shape>& shapes) {
   return std::any_of(shapes.begin(), shapes.end(), [](const Shape& s) { return s.kind == ShapeKind::rounded_rectangle; });
 }

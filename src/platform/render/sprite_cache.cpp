@@ -42,8 +42,7 @@ SpriteCache::Drawing SpriteCache::get(const SpriteRef& sprite, Vec2 box) {
   if (shapes == e.shapes.end()) {
     if (e.shapes.size() >= kMaxProportions) e.shapes.clear();
     Tessellation t;
-    for (const Shape& s : sprite->shapes) {
-      std::vector<ShapeVertex> part = tessellate(s, box_of(key));
+    for (const std::vector<ShapeVertex>& part : tessellate_visible(sprite->shapes, box_of(key))) {
       t.vertices.insert(t.vertices.end(), part.begin(), part.end());
       t.shape_ends.push_back(t.vertices.size());
     }

@@ -15,8 +15,6 @@
 namespace platform {
 namespace {
 
-Color tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 using Frame = UiPass::Frame;
 
 Frame frame_of(const RectTransform& rt) {
@@ -90,7 +88,7 @@ void UiPass::add_image(const Image& image, const Frame& f, SpriteCache& sprites)
     shape.clear();
     for (size_t i = first; i < end; ++i) {
       const ShapeVertex& s = d.shapes.vertices[i];
-      shape.push_back({f.at(s.position), {0, 0}, tint(image.color, s.color)});
+      shape.push_back({f.at(s.position), {0, 0}, image.color * s.color});
     }
     first = end;
     // A shape in one colour: see-through ones blend, invisible ones are left out.

@@ -10,6 +10,8 @@ struct Color {
   constexpr Color with_alpha(float alpha) const { return {r, g, b, alpha}; }
   // The same hue with its red, green and blue scaled by f (below 1 darkens).
   constexpr Color darker(float f) const { return {r * f, g * f, b * f, a}; }
+  // Component by component: a tint applied to a colour.
+  constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr bool operator==(const Color&) const = default;
 
   static constexpr Color white() { return {1, 1, 1, 1}; }
