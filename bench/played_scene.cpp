@@ -9,6 +9,7 @@
 #include "platform/app/scenario_runner.hpp"
 #include "platform/core/log.hpp"
 #include "platform/services/analytics.hpp"
+#include "shell/variable.hpp"
 
 namespace bench {
 
@@ -57,6 +58,8 @@ PlayedScene::PlayedScene(const ScenePlay& play, bool headless)
     if (level != platform::LogLevel::info) std::cerr << text << "\n";
   });
   platform::install_platform_modules(engine_, options_);
+  // As a fresh start of the app finds them, whatever scene ran before in this process.
+  shell::variable::VSCOM = shell::variable::TIMESTOP = shell::variable::tutorialOn = false;
 }
 
 PlayedScene::~PlayedScene() {
