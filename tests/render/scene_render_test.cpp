@@ -131,6 +131,21 @@ TEST_F(SceneRender, ClosedShapesShowOnlyTheirOutsideMirroredOrNot) {
     }
 }
 
+TEST_F(SceneRender, RoundShapesThatLookSmallAreDrawnCoarse) {
+  add_camera("cam", {0, 0, -5}, {0, 0, 1, 1});
+  Object& ball = scene().create("ball");
+  auto& mesh = ball.add_component<MeshRenderer>(MeshShape::sphere, Color{1, 0, 0, 1});
+  const auto fine = static_cast<GLuint64>(primitive_mesh(MeshShape::sphere).vertices.size() / 3);
+  const auto coarse = static_cast<GLuint64>(primitive_mesh(MeshShape::sphere, MeshDetail::coarse).vertices.size() / 3);
+  ASSERT_LT(coarse, fine);
+  EXPECT_EQ(render_counted().triangles, fine);  // across much of the screen
+  ball.transform().set_position({0, 0, 200});
+  EXPECT_EQ(render_counted().triangles, coarse);  // a few pixels across
+  EXPECT_TRUE(reddish(pixel_at(0.5f, 0.5f))) << pixel_at(0.5f, 0.5f);
+  mesh.shape = MeshShape::box;  // nothing rounder to lose
+  EXPECT_EQ(render_counted().triangles, 12u);
+}
+
 TEST_F(SceneRender, FlatShapesShowBothSides) {
   for (float turn : {-90.0f, 90.0f}) {
     scene().unload();

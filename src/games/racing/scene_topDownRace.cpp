@@ -102,9 +102,8 @@ void wall(Scene& scene, const std::string& name, Vec2 centre, Vec2 size) {
 }
 
 void build_track(Scene& scene) {
-  picture(world_object(scene, "Ground", {0, 0}), art::grass(), {14, 10});
-  picture(world_object(scene, "Road", {0, 0}), art::road(), kRoadHalf * 2);
-  picture(world_object(scene, "Infield", {0, 0}), art::infield(), kInfieldHalf * 2);
+  const Vec2 ground{14, 10};
+  picture(world_object(scene, "Track", {0, 0}), art::track(ground, kRoadHalf * 2, kInfieldHalf * 2), ground);
   Object& line = world_object(scene, "StartLine", {kStartLineX, -(kRoadHalf.y + kInfieldHalf.y) / 2});
   picture(line, art::start_line(8), {0.12f, kRoadHalf.y - kInfieldHalf.y});
 

@@ -16,21 +16,19 @@ constexpr Color kAsphalt{0.36f, 0.37f, 0.4f};
 constexpr Color kKerbRed{0.85f, 0.16f, 0.14f};
 constexpr Color kSand{0.86f, 0.74f, 0.48f};
 
-}  // namespace
-
-SpriteRef grass() {
+std::vector<Shape> grass() {
   std::vector<Shape> shapes{Shape::rectangle({0.5f, 0.5f}, {1, 1}, palette::kGrass)};
   for (int i = 0; i < 12; i += 2)
     shapes.push_back(Shape::rectangle({(i + 0.5f) / 12, 0.5f}, {1.0f / 12, 1}, palette::kGrass.darker(1.1f)));
-  return make_sprite("grass", std::move(shapes));
+  return shapes;
 }
 
-SpriteRef road() {
-  return make_sprite("road", {Shape::rectangle({0.5f, 0.5f}, {1, 1}, Color{0.92f, 0.92f, 0.92f}),
-                       Shape::rectangle({0.5f, 0.5f}, {0.994f, 0.99f}, kAsphalt)});
+std::vector<Shape> road() {
+  return {Shape::rectangle({0.5f, 0.5f}, {1, 1}, Color{0.92f, 0.92f, 0.92f}),
+          Shape::rectangle({0.5f, 0.5f}, {0.994f, 0.99f}, kAsphalt)};
 }
 
-SpriteRef infield() {
+std::vector<Shape> infield() {
   // Kerb blocks around the edge; the grass covers all but a band of them.
   std::vector<Shape> shapes{Shape::rectangle({0.5f, 0.5f}, {1, 1}, Color::white())};
   const int along = 26, across = 14;
@@ -45,7 +43,25 @@ SpriteRef infield() {
   shapes.push_back(Shape::rectangle({0.5f, 0.5f}, {0.985f, 0.97f}, palette::kGrass));
   for (int i = 1; i < 10; i += 2)
     shapes.push_back(Shape::rectangle({0.5f, (i + 0.5f) / 10}, {0.985f, 0.1f}, palette::kGrass.darker(1.1f)));
-  return make_sprite("infield", std::move(shapes));
+  return shapes;
+}
+
+// Shapes drawn in a box `share` of the picture's size, centred in it.
+void add_centred(std::vector<Shape>& picture, std::vector<Shape> part, Vec2 share) {
+  for (Shape& shape : part) {
+    shape.center = Vec2{0.5f, 0.5f} + Vec2{(shape.center.x - 0.5f) * share.x, (shape.center.y - 0.5f) * share.y};
+    shape.size = {shape.size.x * share.x, shape.size.y * share.y};
+    picture.push_back(std::move(shape));
+  }
+}
+
+}  // namespace
+
+SpriteRef track(Vec2 ground, Vec2 road_size, Vec2 infield_size) {
+  std::vector<Shape> shapes = grass();
+  add_centred(shapes, road(), {road_size.x / ground.x, road_size.y / ground.y});
+  add_centred(shapes, infield(), {infield_size.x / ground.x, infield_size.y / ground.y});
+  return make_sprite("track", std::move(shapes));
 }
 
 SpriteRef tyre_wall(Vec2 size) {

@@ -15,12 +15,11 @@ inline constexpr platform::Color kCar2{0.95f, 0.45f, 0.15f};
 inline constexpr platform::Color kGrass{0.29f, 0.56f, 0.25f};
 }  // namespace palette
 
-// Grass in wide stripes of two greens.
-platform::SpriteRef grass();
-// The road's surface with a thin white edge.
-platform::SpriteRef road();
-// The infield: grass inside red and white kerbs.
-platform::SpriteRef infield();
+// The ground of the given size (grass in wide stripes of two greens) with the
+// road on it (its surface with a thin white edge) and the infield in the road
+// (grass inside red and white kerbs), centred on one another. One picture, so
+// that what the road and the infield hide of what lies under them is not drawn.
+platform::SpriteRef track(platform::Vec2 ground, platform::Vec2 road, platform::Vec2 infield);
 // A tyre wall of the given size in world units, in red and white blocks along its length.
 platform::SpriteRef tyre_wall(platform::Vec2 size);
 // A patch of sand of the given size in world units, with pebbles and a dark rim.

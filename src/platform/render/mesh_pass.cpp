@@ -1,5 +1,6 @@
 #include "platform/render/mesh_pass.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
@@ -57,20 +58,25 @@ MeshPass::MeshPass()
       model_(program_.uniform("u_model")),
       color_(program_.uniform("u_color")),
       lit_(program_.uniform("u_lit")) {
-  for (size_t i = 0; i < shapes_.size(); ++i) {
-    const PrimitiveMesh& shape = primitive_mesh(static_cast<MeshShape>(i));
-    shapes_[i] = upload_indexed(shape.vertices);
-    shapes_[i].closed = shape.closed;
-  }
+  for (MeshDetail detail : {MeshDetail::fine, MeshDetail::coarse})
+    for (size_t i = 0; i < kMeshShapes; ++i) {
+      const PrimitiveMesh& shape = primitive_mesh(static_cast<MeshShape>(i), detail);
+      GpuMesh& m = shapes_[static_cast<size_t>(detail)][i];
+      m = upload_indexed(shape.vertices);
+      m.closed = shape.closed;
+    }
   lines_ = upload({}, GL_STREAM_DRAW);
 }
 
 MeshPass::~MeshPass() {
-  for (GpuMesh* m : {&shapes_[0], &shapes_[1], &shapes_[2], &shapes_[3], &shapes_[4], &shapes_[5], &lines_}) {
-    glDeleteBuffers(1, &m->vbo);
-    if (m->ibo) glDeleteBuffers(1, &m->ibo);
-    glDeleteVertexArrays(1, &m->vao);
-  }
+  auto release = [](GpuMesh& m) {
+    glDeleteBuffers(1, &m.vbo);
+    if (m.ibo) glDeleteBuffers(1, &m.ibo);
+    glDeleteVertexArrays(1, &m.vao);
+  };
+  for (auto& detail : shapes_)
+    for (GpuMesh& m : detail) release(m);
+  release(lines_);
 }
 
 // Each corner shared by several triangles is stored, and so shaded, once.
@@ -113,15 +119,28 @@ MeshPass::GpuMesh MeshPass::upload(const std::vector<MeshVertex>& vertices, GLen
   return m;
 }
 
-void MeshPass::draw_meshes(const Mat4& view_projection, const std::vector<Placed<MeshRenderer>>& meshes) {
+// A round shape whose radius looks under this many pixels is drawn coarse: its
+// outline then strays at most half a pixel from the true curve.
+constexpr float kCoarseBelowPixels = 14;
+
+void MeshPass::draw_meshes(const Mat4& view_projection, float viewport_height,
+                           const std::vector<Placed<MeshRenderer>>& meshes) {
   program_.use();
+  // Pixels a unit at clip depth w spans on screen, times w: the projection's y scale.
+  float pixels_per_unit =
+      Vec3{view_projection.at(1, 0), view_projection.at(1, 1), view_projection.at(1, 2)}.length() * viewport_height / 2;
   // The inside of a closed shape is never seen from outside it. Through a camera an
   // unmirrored mesh's matrix has a negative determinant; a mirrored one turns its winding.
   GLenum front = 0;
   for (auto [r, model_of] : meshes) {
     const Mat4& model = *model_of;
     Mat4 mvp = view_projection * model;
-    const GpuMesh& m = shapes_[static_cast<size_t>(r->shape)];
+    Vec4 centre = mvp * Vec4{0, 0, 0, 1};
+    float radius = 0.5f * std::max({model.transform_vector({1, 0, 0}).length(), model.transform_vector({0, 1, 0}).length(),
+                                    model.transform_vector({0, 0, 1}).length()});
+    bool small = centre.w > 0 && radius * pixels_per_unit < kCoarseBelowPixels * centre.w;
+    const GpuMesh& m = shapes_[static_cast<size_t>(small ? MeshDetail::coarse : MeshDetail::fine)]
+                              [static_cast<size_t>(r->shape)];
     GLenum wanted = !m.closed ? 0 : mvp.linear_determinant() < 0 ? GL_CCW : GL_CW;
     if (wanted != front) {
       if (wanted) {

@@ -27,8 +27,9 @@ class MeshPass {
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;
 
-  // In the order given (nearest first keeps hidden fragments from being shaded).
-  void draw_meshes(const Mat4& view_projection, const std::vector<Placed<MeshRenderer>>& meshes);
+  // In the order given (nearest first keeps hidden fragments from being shaded), in a
+  // viewport this many pixels high.
+  void draw_meshes(const Mat4& view_projection, float viewport_height, const std::vector<Placed<MeshRenderer>>& meshes);
   // Ribbons turned towards the eye at camera_position.
   void draw_lines(const Mat4& view_projection, Vec3 camera_position, const std::vector<Placed<LineRenderer>>& lines);
 
@@ -43,7 +44,7 @@ class MeshPass {
 
   GlProgram program_;
   GLint mvp_, model_, color_, lit_;
-  std::array<GpuMesh, 6> shapes_;
+  std::array<std::array<GpuMesh, kMeshShapes>, 2> shapes_;  // by detail, then shape
   GpuMesh lines_;
 };
 

@@ -7,8 +7,11 @@
 namespace platform {
 namespace {
 
-constexpr int kSegments = 24;  // around
-constexpr int kRings = 12;     // pole to pole
+// Around and pole to pole; a coarse shape has half as many of each.
+struct Tessellation {
+  int segments, rings;
+};
+constexpr Tessellation kFine{24, 12}, kCoarse{12, 6};
 
 void add_quad(PrimitiveMesh& m, MeshVertex a, MeshVertex b, MeshVertex c, MeshVertex d) {
   m.vertices.insert(m.vertices.end(), {a, b, c, a, c, d});
@@ -39,11 +42,11 @@ PrimitiveMesh box() {
 struct ProfilePoint {
   float radius, y, nr, ny;
 };
-void add_revolution(PrimitiveMesh& m, int steps, const std::function<ProfilePoint(float)>& profile) {
+void add_revolution(PrimitiveMesh& m, Tessellation t, int steps, const std::function<ProfilePoint(float)>& profile) {
   for (int i = 0; i < steps; ++i) {
     ProfilePoint p0 = profile(static_cast<float>(i) / steps), p1 = profile(static_cast<float>(i + 1) / steps);
-    for (int s = 0; s < kSegments; ++s) {
-      float a0 = 2 * kPi * s / kSegments, a1 = 2 * kPi * (s + 1) / kSegments;
+    for (int s = 0; s < t.segments; ++s) {
+      float a0 = 2 * kPi * s / t.segments, a1 = 2 * kPi * (s + 1) / t.segments;
       auto v = [](const ProfilePoint& p, float a) {
         return MeshVertex{{p.radius * std::cos(a), p.y, p.radius * std::sin(a)},
                           Vec3{p.nr * std::cos(a), p.ny, p.nr * std::sin(a)}.normalized()};
@@ -54,28 +57,28 @@ void add_revolution(PrimitiveMesh& m, int steps, const std::function<ProfilePoin
   }
 }
 
-PrimitiveMesh sphere() {
+PrimitiveMesh sphere(Tessellation detail) {
   PrimitiveMesh m;
-  add_revolution(m, kRings, [](float t) {
+  add_revolution(m, detail, detail.rings, [](float t) {
     float theta = kPi * (t - 0.5f);  // latitude
     return ProfilePoint{0.5f * std::cos(theta), 0.5f * std::sin(theta), std::cos(theta), std::sin(theta)};
   });
   return m;
 }
 
-PrimitiveMesh cylinder() {
+PrimitiveMesh cylinder(Tessellation detail) {
   PrimitiveMesh m;
-  add_revolution(m, 1, [](float t) { return ProfilePoint{0.5f, 2 * t - 1, 1, 0}; });
+  add_revolution(m, detail, 1, [](float t) { return ProfilePoint{0.5f, 2 * t - 1, 1, 0}; });
   for (float y : {-1.0f, 1.0f})  // caps
-    add_revolution(m, 1, [y](float t) { return ProfilePoint{0.5f * (y < 0 ? t : 1 - t), y, 0, y}; });
+    add_revolution(m, detail, 1, [y](float t) { return ProfilePoint{0.5f * (y < 0 ? t : 1 - t), y, 0, y}; });
   return m;
 }
 
-PrimitiveMesh capsule() {
+PrimitiveMesh capsule(Tessellation detail) {
   PrimitiveMesh m;
-  add_revolution(m, 1, [](float t) { return ProfilePoint{0.5f, t - 0.5f, 1, 0}; });
+  add_revolution(m, detail, 1, [](float t) { return ProfilePoint{0.5f, t - 0.5f, 1, 0}; });
   for (float sign : {-1.0f, 1.0f})  // hemispheres
-    add_revolution(m, kRings / 2, [sign](float t) {
+    add_revolution(m, detail, detail.rings / 2, [sign](float t) {
       float theta = kPi * 0.5f * (sign < 0 ? t - 1 : t);
       return ProfilePoint{0.5f * std::cos(theta), sign * 0.5f + 0.5f * std::sin(theta), std::cos(theta),
                           std::sin(theta)};
@@ -93,13 +96,13 @@ PrimitiveMesh flat(float half, bool facing_up) {
   return m;
 }
 
-PrimitiveMesh build(MeshShape shape) {
+PrimitiveMesh build(MeshShape shape, Tessellation detail) {
   PrimitiveMesh m;
   switch (shape) {
     case MeshShape::box: m = box(); break;
-    case MeshShape::sphere: m = sphere(); break;
-    case MeshShape::cylinder: m = cylinder(); break;
-    case MeshShape::capsule: m = capsule(); break;
+    case MeshShape::sphere: m = sphere(detail); break;
+    case MeshShape::cylinder: m = cylinder(detail); break;
+    case MeshShape::capsule: m = capsule(detail); break;
     case MeshShape::plane: m = flat(5, true); break;
     case MeshShape::quad: m = flat(0.5f, false); break;
   }
@@ -122,11 +125,14 @@ Bounds primitive_bounds(MeshShape shape) {
   return {};
 }
 
-const PrimitiveMesh& primitive_mesh(MeshShape shape) {
-  static const std::array<PrimitiveMesh, 6> meshes = {
-      build(MeshShape::box), build(MeshShape::sphere), build(MeshShape::cylinder),
-      build(MeshShape::capsule), build(MeshShape::plane), build(MeshShape::quad)};
-  return meshes[static_cast<size_t>(shape)];
+const PrimitiveMesh& primitive_mesh(MeshShape shape, MeshDetail detail) {
+  auto all = [](Tessellation t) {
+    return std::array<PrimitiveMesh, kMeshShapes>{build(MeshShape::box, t),      build(MeshShape::sphere, t),
+                                                  build(MeshShape::cylinder, t), build(MeshShape::capsule, t),
+                                                  build(MeshShape::plane, t),    build(MeshShape::quad, t)};
+  };
+  static const std::array<PrimitiveMesh, kMeshShapes> fine = all(kFine), coarse = all(kCoarse);
+  return (detail == MeshDetail::fine ? fine : coarse)[static_cast<size_t>(shape)];
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // common engines size them: unit box, sphere of diameter 1, cylinder and capsule
 // 2 tall and 1 across, a 10x10 plane facing up, a unit quad facing -z.
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/render/bounds.hpp"
@@ -10,6 +11,9 @@
 namespace platform {
 
 enum class MeshShape { box, sphere, cylinder, capsule, plane, quad };
+inline constexpr size_t kMeshShapes = 6;
+// Round shapes come fine and coarse (half the facets each way), for when they look small.
+enum class MeshDetail { fine, coarse };
 
 struct MeshVertex {
   Vec3 position;
@@ -23,8 +27,8 @@ struct PrimitiveMesh {
   bool closed = false;
 };
 
-// Built once per shape.
-const PrimitiveMesh& primitive_mesh(MeshShape shape);
+// Built once per shape and detail.
+const PrimitiveMesh& primitive_mesh(MeshShape shape, MeshDetail detail = MeshDetail::fine);
 Bounds primitive_bounds(MeshShape shape);
 
 }  // namespace platform

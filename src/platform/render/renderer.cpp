@@ -67,7 +67,7 @@ Renderer::~Renderer() = default;
 
 int64_t Renderer::labels_rasterized() const { return texts_->rasterized(); }
 
-void Renderer::draw_view(size_t index) {
+void Renderer::draw_view(size_t index, float viewport_height) {
   const CameraView& view = visibility_.views()[index];
   std::vector<VisibilityTracker::Seen> seen = visibility_.seen_by(index);
   std::vector<Placed<MeshRenderer>> meshes;
@@ -99,7 +99,7 @@ void Renderer::draw_view(size_t index) {
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  meshes_->draw_meshes(view.view_projection, near_first);
+  meshes_->draw_meshes(view.view_projection, viewport_height, near_first);
   draw_world_sprites(*batch_, *sprites_, view.view_projection, sprites);
   // Lines are see-through, testing depth without writing it.
   glEnable(GL_BLEND);
@@ -140,7 +140,7 @@ bool Renderer::draw_cameras() {
     } else if (cam.clear == CameraClear::depth_only) {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    draw_view(i);
+    draw_view(i, static_cast<float>(box.height));
     depth_clean = false;
   }
   glDisable(GL_SCISSOR_TEST);

@@ -34,7 +34,7 @@ class Renderer : public EngineModule {
  private:
   // True when it left the depth buffer cleared and untouched.
   bool draw_cameras();
-  void draw_view(size_t index);
+  void draw_view(size_t index, float viewport_height);
 
   VisibilityTracker visibility_;
   std::unique_ptr<MeshPass> meshes_;
