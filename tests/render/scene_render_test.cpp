@@ -3,6 +3,7 @@
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/primitive_mesh.hpp"
+#include "platform/render/sprite_renderer.hpp"
 
 namespace platform::testing {
 namespace {
@@ -156,6 +157,36 @@ TEST_F(SceneRender, FlatShapesShowBothSides) {
     render();
     EXPECT_TRUE(reddish(pixel_at(0.5f, 0.5f))) << turn << ": " << pixel_at(0.5f, 0.5f);
   }
+}
+
+TEST_F(SceneRender, SpritesLookPaintedInOrderButEachPixelIsShadedAboutOnce) {
+  Camera& cam = add_camera("cam", {0, 0, -5}, {0, 0, 0, 1});
+  auto sprite = [&](const char* name, Vec2 at, Vec2 size, Color color) {
+    Object& o = scene().create(name);
+    o.transform().set_position({at.x, at.y, 0});
+    o.transform().set_local_scale({size.x, size.y, 1});
+    auto& r = o.add_component<SpriteRenderer>();
+    r.sprite = make_sprite(name, {Shape::rectangle({0.5f, 0.5f}, {1, 1}, color)});
+  };
+  // All in one plane: only their order tells which is on top.
+  sprite("under", {0, 0}, {4, 4}, {1, 1, 1, 0.5f});  // see-through, then covered
+  sprite("background", {0, 0}, {40, 40}, {0.2f, 0.2f, 0.2f, 1});
+  sprite("red", {-0.5f, 0}, {1.2f, 1.2f}, {1, 0, 0, 1});
+  sprite("veil", {0, 0}, {40, 0.6f}, {0, 1, 0, 0.5f});
+  sprite("blue", {0.5f, 0}, {1.2f, 1.2f}, {0, 0, 1, 1});
+  Counts counts = render_counted();
+  auto at = [&](float x, float y) {
+    Vec3 p = cam.world_to_screen_point({x, y, 0});
+    return pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  EXPECT_TRUE(near(at(0, 1.8f), {51, 51, 51})) << at(0, 1.8f);
+  EXPECT_TRUE(near(at(-0.8f, 0.5f), {255, 0, 0})) << at(-0.8f, 0.5f);
+  EXPECT_TRUE(near(at(-0.8f, 0), {128, 128, 0})) << at(-0.8f, 0);  // the veil over red
+  EXPECT_TRUE(near(at(0.05f, 0), {0, 0, 255})) << at(0.05f, 0);    // blue over the veil and red
+  EXPECT_TRUE(near(at(-1.5f, 0), {26, 153, 26})) << at(-1.5f, 0);  // the veil over the background
+  // The veil's band is shaded twice, every other pixel once.
+  float band = cam.world_to_screen_point({0, 0.3f, 0}).y - cam.world_to_screen_point({0, -0.3f, 0}).y;
+  EXPECT_LT(counts.fragments_per_pixel, 1 + band / static_cast<float>(height()) + 0.02);
 }
 
 TEST_F(SceneRender, LineRendererDrawsItsPolyline) {

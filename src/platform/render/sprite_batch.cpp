@@ -7,15 +7,19 @@ namespace {
 
 constexpr const char* kVertex = R"(
 uniform mat4 u_transform;
+uniform float u_layer_step;
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_layer;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
   gl_Position = u_transform * vec4(a_position, 1.0);
+  // Later layers a step nearer, wherever they are in the view.
+  gl_Position.z -= a_layer * u_layer_step * gl_Position.w;
 }
 )";
 
@@ -32,7 +36,10 @@ PixelImage white_pixel() { return {1, 1, {255, 255, 255, 255}}; }
 }  // namespace
 
 SpriteBatch::SpriteBatch()
-    : program_(kVertex, kFragment), transform_location_(program_.uniform("u_transform")), white_(white_pixel()) {
+    : program_(kVertex, kFragment),
+      transform_location_(program_.uniform("u_transform")),
+      layer_step_location_(program_.uniform("u_layer_step")),
+      white_(white_pixel()) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -44,6 +51,8 @@ SpriteBatch::SpriteBatch()
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, layer)));
   glBindVertexArray(0);
 }
 
@@ -52,10 +61,11 @@ SpriteBatch::~SpriteBatch() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void SpriteBatch::begin(const Mat4& transform) {
+void SpriteBatch::begin(const Mat4& transform, float layer_step) {
   flush();
   program_.use();
   glUniformMatrix4fv(transform_location_, 1, GL_FALSE, transform.data());
+  glUniform1f(layer_step_location_, layer_step);
   glUniform1i(program_.uniform("u_texture"), 0);
 }
 

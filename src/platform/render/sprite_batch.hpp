@@ -15,6 +15,7 @@ struct SpriteVertex {
   Vec3 position;
   Vec2 uv;
   Color color;
+  float layer = 0;  // moves the vertex this many layer steps nearer (see begin)
 };
 
 class SpriteBatch {
@@ -24,8 +25,9 @@ class SpriteBatch {
   SpriteBatch(const SpriteBatch&) = delete;
   SpriteBatch& operator=(const SpriteBatch&) = delete;
 
-  // Starts a run of drawing under one transform (screen pixels or a camera).
-  void begin(const Mat4& transform);
+  // Starts a run of drawing under one transform (screen pixels or a camera); each
+  // vertex's layer moves it layer_step of clip depth nearer.
+  void begin(const Mat4& transform, float layer_step = 0);
   // Three vertices per triangle; texture 0 is plain white.
   void add(const SpriteVertex* vertices, size_t count, GLuint texture = 0);
   void end() { flush(); }
@@ -33,7 +35,7 @@ class SpriteBatch {
  private:
   void flush();
   GlProgram program_;
-  GLint transform_location_;
+  GLint transform_location_, layer_step_location_;
   GLuint vao_ = 0, vbo_ = 0;
   GlTexture white_;
   GLuint texture_ = 0;

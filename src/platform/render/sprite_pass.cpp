@@ -14,20 +14,6 @@ struct Layer {
   bool opaque;
 };
 
-// Each layer on its own, a step of depth nearer than the one before it: a few
-// units of a 24-bit depth buffer, moved in clip space so that any camera keeps it.
-// (Not polygon offset: software GL compiles a new pipeline for each offset.)
-void draw_layer(SpriteBatch& batch, const Mat4& view_projection, const std::vector<SpriteVertex>& vertices,
-                const Layer& layer, size_t index) {
-  constexpr float kStep = 1.0f / (1 << 21);
-  Mat4 nearer = view_projection;
-  float shift = -kStep * static_cast<float>(index);
-  for (int col = 0; col < 4; ++col) nearer.at(2, col) += shift * view_projection.at(3, col);
-  batch.begin(nearer);
-  batch.add(&vertices[layer.first], layer.count, layer.texture);
-  batch.end();
-}
-
 }  // namespace
 
 void draw_world_sprites(SpriteBatch& batch, SpriteCache& cache, const Mat4& view_projection,
@@ -35,7 +21,9 @@ void draw_world_sprites(SpriteBatch& batch, SpriteCache& cache, const Mat4& view
   std::vector<SpriteVertex> vertices;
   std::vector<Layer> layers;
   auto add_layer = [&](size_t first, GLuint texture, bool opaque) {
-    if (vertices.size() > first) layers.push_back({first, vertices.size() - first, texture, opaque});
+    if (vertices.size() == first) return;
+    for (size_t i = first; i < vertices.size(); ++i) vertices[i].layer = static_cast<float>(layers.size());
+    layers.push_back({first, vertices.size() - first, texture, opaque});
   };
   for (auto [s, model_of] : sprites) {
     if (!s->sprite) continue;
@@ -63,15 +51,22 @@ void draw_world_sprites(SpriteBatch& batch, SpriteCache& cache, const Mat4& view
     }
   }
   if (layers.empty()) return;
+  // A step is a few units of a 24-bit depth buffer, taken in the vertex shader: a
+  // polygon offset per layer would cost a draw each, and software GL a pipeline each.
+  constexpr float kLayerStep = 1.0f / (1 << 21);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  batch.begin(view_projection, kLayerStep);
   for (size_t i = layers.size(); i-- > 0;)
-    if (layers[i].opaque) draw_layer(batch, view_projection, vertices, layers[i], i);
+    if (layers[i].opaque) batch.add(&vertices[layers[i].first], layers[i].count, layers[i].texture);
+  batch.end();
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (size_t i = 0; i < layers.size(); ++i)
-    if (!layers[i].opaque) draw_layer(batch, view_projection, vertices, layers[i], i);
+  batch.begin(view_projection, kLayerStep);
+  for (const Layer& layer : layers)
+    if (!layer.opaque) batch.add(&vertices[layer.first], layer.count, layer.texture);
+  batch.end();
 }
 
 }  // namespace platform
