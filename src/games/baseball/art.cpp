@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "platform/core/object.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::baseball::art {
 
 using namespace platform;
+using shell::mesh;
 
 namespace {
 constexpr Color kDirt{0.72f, 0.52f, 0.34f, 1};
@@ -22,15 +24,6 @@ Vec3 along(Vec3 home, float yaw_degrees, float distance, float y) {
   return {home.x - distance * std::cos(a), y, home.z + distance * std::sin(a)};
 }
 }  // namespace
-
-Object& mesh(Object& parent, const char* name, MeshShape shape, Color color, Vec3 position, Vec3 scale, Vec3 euler) {
-  Object& o = parent.create_child(name);
-  o.transform().set_local_position(position);
-  o.transform().set_local_scale(scale);
-  o.transform().set_local_euler_angles(euler);
-  o.add_component<MeshRenderer>(shape, color);
-  return o;
-}
 
 void field(Object& root, Vec3 home, float fence, float foul_angle) {
   // The infield: a dirt square turned 45 degrees, bases at its corners.

@@ -13,9 +13,6 @@ class Scene;
 
 namespace games::baseball::art {
 
-// A mesh on a new child object at a local position, scale and rotation.
-platform::Object& mesh(platform::Object& parent, const char* name, platform::MeshShape shape, platform::Color color,
-                       platform::Vec3 position, platform::Vec3 scale, platform::Vec3 euler = {});
 // Diamond, bases, mound, foul lines, fence face and stands around the home plate.
 void field(platform::Object& root, platform::Vec3 home, float fence_distance, float foul_angle);
 // A simple figure standing with its feet at local height feet_y.

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "games/baseball/art.hpp"
-#include "games/baseball/bat_col.hpp"
 #include "games/baseball/base_ball_cpu.hpp"
 #include "games/baseball/baseball_player.hpp"
 #include "games/baseball/baseball_sphere.hpp"
+#include "games/baseball/bat_col.hpp"
 #include "games/baseball/batting_range.hpp"
 #include "games/baseball/button_enter.hpp"
 #include "games/baseball/coll_enter.hpp"
@@ -35,6 +35,7 @@
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
 
@@ -113,12 +114,12 @@ Vec3 out_from_home(float yaw, float distance) {
 void build_field(Scene& scene) {
   Object& root = scene.create("Field");
   for (const Area& a : ground_areas({-220, 420, -320, 320})) {
-    Object& g = art::mesh(root, "earth", MeshShape::box, kGrass, {(a.x0 + a.x1) / 2, -5, (a.z0 + a.z1) / 2},
-                          {a.x1 - a.x0, 10, a.z1 - a.z0});
+    Object& g = shell::mesh(root, "earth", MeshShape::box, kGrass, {(a.x0 + a.x1) / 2, -5, (a.z0 + a.z1) / 2},
+                            {a.x1 - a.x0, 10, a.z1 - a.z0});
     g.add_component<BoxCollider>().set_material(PhysicMaterial{0.6f, 0.6f, 0.45f});
   }
   for (const Hole& h : kHoles) {
-    art::mesh(root, "hole", MeshShape::box, kHole, {h.x, -12, h.z}, {h.size, 24, h.size});
+    shell::mesh(root, "hole", MeshShape::box, kHole, {h.x, -12, h.z}, {h.size, 24, h.size});
     zone(root, "OUT", {h.x, -6, h.z}, {h.size, 6, h.size});
   }
   art::field(root, kHome, kFence, kFoulAngle);
@@ -151,10 +152,10 @@ BaseballPlayer& build_side(Object& players, const char* name, bool batter, Color
   Object& rote = side.create_child("roteto");
   rote.transform().set_local_scale({kRoteScale, kRoteScale, 1});
   // The arm, out to the hand point.
-  art::mesh(rote, "arm", MeshShape::box, shirt, {-0.75f, 0, 0}, {1.5f, 0.25f, 0.04f});
-  Object& bat = art::mesh(rote, "Bat", MeshShape::cylinder, {0.75f, 0.55f, 0.3f, 1},
-                          batter ? Vec3{-0.03f, 0, -1.1f} : Vec3{-1.5f, 0, 0}, {0.3f, 0.35f, 0.3f},
-                          batter ? Vec3{0, 90, 90} : Vec3{0, 0, 90});
+  shell::mesh(rote, "arm", MeshShape::box, shirt, {-0.75f, 0, 0}, {1.5f, 0.25f, 0.04f});
+  Object& bat = shell::mesh(rote, "Bat", MeshShape::cylinder, {0.75f, 0.55f, 0.3f, 1},
+                            batter ? Vec3{-0.03f, 0, -1.1f} : Vec3{-1.5f, 0, 0}, {0.3f, 0.35f, 0.3f},
+                            batter ? Vec3{0, 90, 90} : Vec3{0, 0, 90});
   bat.set_active(batter);
   Object& trigger = rote.create_child("batCol");
   trigger.transform().set_local_position({kBatTriggerLag, 0, -1.15f});
@@ -361,8 +362,8 @@ void build_baseball_scene(Scene& scene, Mode mode) {
   ball.add_component<CollEnter>();
   Object& tutorial_ball = build_ball(scene, "tutorialBall", hand);
   tutorial_ball.find_child("SpCol")->get_component<SphereCollider>()->set_enabled(false);
-  art::mesh(scene.create("tutorialShadow"), "shadow", MeshShape::cylinder, {0, 0, 0, 0.4f}, {hand.x, 0.15f, hand.z},
-            {4, 0.05f, 4})
+  shell::mesh(scene.create("tutorialShadow"), "shadow", MeshShape::cylinder, {0, 0, 0, 0.4f}, {hand.x, 0.15f, hand.z},
+              {4, 0.05f, 4})
       .get_component<MeshRenderer>()
       ->lit = false;
 

@@ -1,13 +1,13 @@
 #include "games/figures/art.hpp"
 
-#include "games/baseball/art.hpp"
 #include "games/figures/human_walk1.hpp"
 #include "platform/core/object.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::figures {
 
 using namespace platform;
-using games::baseball::art::mesh;
+using shell::mesh;
 
 namespace {
 

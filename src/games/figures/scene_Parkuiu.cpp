@@ -13,7 +13,6 @@
 
 #include <string>
 
-#include "games/baseball/art.hpp"
 #include "games/figures/art.hpp"
 #include "games/figures/footearth.hpp"
 #include "games/figures/mo_ve_eath.hpp"
@@ -33,13 +32,14 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
 
 namespace games::figures {
 
 using namespace platform;
-using games::baseball::art::mesh;
+using shell::mesh;
 
 namespace {
 

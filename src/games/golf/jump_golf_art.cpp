@@ -1,13 +1,13 @@
 #include "games/golf/jump_golf_art.hpp"
 
-#include "games/baseball/art.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::golf::jump_art {
 
 using namespace platform;
-using games::baseball::art::mesh;
+using shell::mesh;
 
 namespace {
 constexpr Color kGrass{0.36f, 0.72f, 0.3f, 1};

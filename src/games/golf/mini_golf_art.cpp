@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "games/baseball/art.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::golf::art {
 
 using namespace platform;
-using games::baseball::art::mesh;
+using shell::mesh;
 
 namespace {
 

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "games/baseball/art.hpp"
 #include "games/golf/hole_in.hpp"
 #include "games/golf/mini_golf_art.hpp"
 #include "games/golf/slop.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics3d/colliders.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::golf {
 
 using namespace platform;
-using games::baseball::art::mesh;
+using shell::mesh;
 
 namespace {
 

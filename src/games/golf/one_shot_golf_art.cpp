@@ -1,13 +1,13 @@
 #include "games/golf/one_shot_golf_art.hpp"
 
-#include "games/baseball/art.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::golf::one_shot_art {
 
 using namespace platform;
-using games::baseball::art::mesh;
+using shell::mesh;
 
 void block(Object& o, Vec3 size, Color color) { mesh(o, "look", MeshShape::box, color, {}, size); }
 

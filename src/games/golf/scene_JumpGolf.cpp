@@ -56,6 +56,7 @@
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
 #include "shell/variable.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::golf {
 
@@ -98,14 +99,9 @@ constexpr Vec3 kPracticeGoal{-310, 30, 0};
 constexpr Vec3 kMatchStart{-40, kRest, 0};
 constexpr Vec3 kPracticeStart{-500, kRest, 0};
 
+// Solid pieces are turf.
 Object& box(Object& root, const char* name, Vec3 centre, Vec3 size, bool trigger) {
-  Object& o = root.create_child(name);
-  o.transform().set_position(centre);
-  auto& collider = o.add_component<BoxCollider>();
-  collider.set_size(size);
-  collider.set_trigger(trigger);
-  if (!trigger) collider.set_material(kTurf);
-  return o;
+  return shell::box_collider(root, name, centre, size, trigger, trigger ? PhysicMaterial{} : kTurf);
 }
 
 struct Lane {

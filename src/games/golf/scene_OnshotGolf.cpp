@@ -47,10 +47,12 @@
 #include "shell/art.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::golf {
 
 using namespace platform;
+using shell::box_collider;
 using namespace one_shot;
 
 namespace {
@@ -90,20 +92,11 @@ const Course kCourseShapes[kCourses] = {
 };
 constexpr float kBehindTee = -10;
 
-Object& box(Object& parent, const char* name, Vec3 centre, Vec3 size, bool trigger, PhysicMaterial material = {}) {
-  Object& o = parent.create_child(name);
-  o.transform().set_local_position(centre);
-  auto& collider = o.add_component<BoxCollider>();
-  collider.set_size(size);
-  collider.set_trigger(trigger);
-  collider.set_material(material);
-  return o;
-}
-
 void felt_piece(Object& course, float x0, float x1, float z0, float z1) {
   if (x1 - x0 < 0.01f || z1 - z0 < 0.01f) return;
   const Vec3 size{x1 - x0, kDepth, z1 - z0};
-  Object& piece = box(course, "fairway", {(x0 + x1) / 2, kSurface - kDepth / 2, (z0 + z1) / 2}, size, false, kFeltSurface);
+  Object& piece = box_collider(course, "fairway", {(x0 + x1) / 2, kSurface - kDepth / 2, (z0 + z1) / 2}, size, false,
+                               kFeltSurface);
   one_shot_art::block(piece, size, one_shot_art::kFelt);
 }
 
@@ -123,7 +116,8 @@ void felt(Object& course, float x0, float x1, float w, Vec2 pit, Vec2 cup, float
 
 void red_wall(Object& course, Vec2 centre, Vec2 size) {
   const Vec3 extent{size.x, kWallHeight, size.y};
-  Object& wall = box(course, "redWall", {centre.x, kSurface + kWallHeight / 2, centre.y}, extent, false, kWallSurface);
+  Object& wall =
+      box_collider(course, "redWall", {centre.x, kSurface + kWallHeight / 2, centre.y}, extent, false, kWallSurface);
   one_shot_art::block(wall, extent, one_shot_art::kWall);
 }
 
@@ -134,7 +128,8 @@ void ridge(Object& course, float x, float height, float half_width) {
   const float angle = std::atan2(height, kRun) * kRad2Deg;
   for (float side : {-1.0f, 1.0f}) {
     const Vec3 size{length, 1, half_width * 2};
-    Object& slab = box(course, "fairway", {x + side * kRun / 2, kSurface + height / 2 - 0.5f, 0}, size, false, kFeltSurface);
+    Object& slab = box_collider(course, "fairway", {x + side * kRun / 2, kSurface + height / 2 - 0.5f, 0}, size, false,
+                                kFeltSurface);
     slab.transform().set_local_euler_angles({0, 0, -side * angle});
     one_shot_art::block(slab, size, one_shot_art::kFelt);
   }
@@ -144,12 +139,14 @@ Object& build_course(Scene& scene, int index, const Course& c) {
   Object& course = scene.create("couse" + std::to_string(index));
   const float w = c.half_width;
   felt(course, kBehindTee, c.length, w, c.pit, c.cup, kCup);
-  box(course, "cupFloor", {c.cup.x, kCupFloor - 1, c.cup.y}, {kCup, 2, kCup}, false, kFeltSurface);
-  box(course, "GetPoint", {c.cup.x, (kCupFloor + kSurface - 2) / 2, c.cup.y}, {kCup - 0.2f, 4, kCup - 0.2f}, true);
-  box(course, "cupPull", {c.cup.x, kSurface + 1, c.cup.y}, {kCup, 3, kCup}, true).add_component<downvelocity>();
+  box_collider(course, "cupFloor", {c.cup.x, kCupFloor - 1, c.cup.y}, {kCup, 2, kCup}, false, kFeltSurface);
+  box_collider(course, "GetPoint", {c.cup.x, (kCupFloor + kSurface - 2) / 2, c.cup.y}, {kCup - 0.2f, 4, kCup - 0.2f},
+               true);
+  box_collider(course, "cupPull", {c.cup.x, kSurface + 1, c.cup.y}, {kCup, 3, kCup}, true)
+      .add_component<downvelocity>();
   one_shot_art::cup(course, {c.cup.x, kSurface, c.cup.y}, kCup, kSurface - kCupFloor);
 
-  Object& tee = box(course, "StartPosition", kTee, {6, kTeeHeight, 6}, false, kFeltSurface);
+  Object& tee = box_collider(course, "StartPosition", kTee, {6, kTeeHeight, 6}, false, kFeltSurface);
   one_shot_art::block(tee, {6, kTeeHeight, 6}, one_shot_art::kTee);
   const float wall_length = c.length - kBehindTee;
   for (float side : {-1.0f, 1.0f})
@@ -157,7 +154,7 @@ Object& build_course(Scene& scene, int index, const Course& c) {
   red_wall(course, {kBehindTee - 1, 0}, {2, 2 * w + 4});
   for (const Wall& wall : c.walls) red_wall(course, wall.centre, wall.size);
   if (c.bump > 0) ridge(course, c.cup.x / 2, c.bump, w);
-  box(course, "OutBall", {c.length / 2, kSurface - 25, 0}, {c.length + 200, 10, 2 * w + 200}, true);
+  box_collider(course, "OutBall", {c.length / 2, kSurface - 25, 0}, {c.length + 200, 10, 2 * w + 200}, true);
 
   if (index > 0) {
     course.transform().set_position({0, -kHiddenDepth, 0});

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "games/baseball/art.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::racing::art {
 
 using namespace platform;
-using baseball::art::mesh;
+using shell::mesh;
 
 namespace {
 

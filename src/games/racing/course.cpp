@@ -13,7 +13,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics3d/colliders.hpp"
-#include "games/baseball/art.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::racing {
 
@@ -106,8 +106,9 @@ void wall(Object& track, Vec2 a, Vec2 b, int& count) {
   a = a - d * (kWallThickness / 2);
   b = b + d * (kWallThickness / 2);
   // The unit box scaled to the wall draws it and collides.
-  Object& o = baseball::art::mesh(track, "wall", MeshShape::box, kWall[count++ % 2], ground((a + b) * 0.5f, kRoadY + kWallHeight / 2),
-                                  {kWallThickness, kWallHeight, (b - a).length()}, {0, yaw_of(b - a), 0});
+  Object& o = shell::mesh(track, "wall", MeshShape::box, kWall[count++ % 2],
+                          ground((a + b) * 0.5f, kRoadY + kWallHeight / 2),
+                          {kWallThickness, kWallHeight, (b - a).length()}, {0, yaw_of(b - a), 0});
   o.add_component<BoxCollider>().set_material(kSlick);
 }
 
@@ -183,8 +184,8 @@ Course build_course(Scene& scene, const CourseData& data) {
     high = {std::max(high.x, p.x), std::max(high.y, p.y)};
   }
   Object& track = scene.create("track");
-  baseball::art::mesh(track, "grass", MeshShape::box, kGrass, ground((low + high) * 0.5f, kRoadY - 0.5f),
-                      {high.x - low.x + 120, 1, high.y - low.y + 120});
+  shell::mesh(track, "grass", MeshShape::box, kGrass, ground((low + high) * 0.5f, kRoadY - 0.5f),
+              {high.x - low.x + 120, 1, high.y - low.y + 120});
   build_road(track, line, w);
   build_walls(track, line, w);
 

@@ -15,7 +15,6 @@
 
 #include <string>
 
-#include "games/baseball/art.hpp"
 #include "games/racing/art.hpp"
 #include "games/racing/button_next_race.hpp"
 #include "games/racing/camera3d.hpp"
@@ -47,6 +46,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
+#include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
 #include "shell/variable.hpp"

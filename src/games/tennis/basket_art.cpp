@@ -7,11 +7,12 @@
 #include "games/baseball/art.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::tennis::basket_art {
 
 using namespace platform;
-using games::baseball::art::mesh;
+using shell::mesh;
 
 namespace {
 constexpr Color kGround{0.2f, 0.42f, 0.3f, 1};

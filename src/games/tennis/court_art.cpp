@@ -1,13 +1,13 @@
 #include "games/tennis/court_art.hpp"
 
-#include "games/baseball/art.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "shell/scene_kit.hpp"
 
 namespace games::tennis::court::art {
 
 using namespace platform;
-using games::baseball::art::mesh;
+using shell::mesh;
 
 namespace {
 constexpr Color kChalk{0.97f, 0.97f, 0.95f, 1};

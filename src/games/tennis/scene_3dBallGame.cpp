@@ -41,6 +41,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
 #include "shell/variable.hpp"
@@ -48,7 +49,8 @@
 namespace games::tennis {
 
 using namespace platform;
-using games::baseball::art::mesh;
+using shell::box_collider;
+using shell::mesh;
 
 namespace {
 
@@ -80,17 +82,6 @@ constexpr int kMatchBallLayer = 9, kTutorialBallLayer = 8;
 // ground and 0.5 at 23.
 constexpr float kRacketOut = 0.22f, kRacketLength = 0.28f, kRacketWidth = 0.1f;
 constexpr float kRacketOriginY = 0.218f, kRacketScaleY = 0.49f;
-
-Object& box_collider(Object& root, const char* name, Vec3 centre, Vec3 size, bool trigger,
-                     PhysicMaterial material = {}) {
-  Object& o = root.create_child(name);
-  o.transform().set_position(centre);
-  auto& box = o.add_component<BoxCollider>();
-  box.set_size(size);
-  box.set_trigger(trigger);
-  box.set_material(material);
-  return o;
-}
 
 void build_court(Scene& scene) {
   Object& root = scene.create("Court");

@@ -21,9 +21,9 @@
 
 #include <string>
 
-#include "games/tennis/adfoce.hpp"
 #include "games/tennis/addforcearth2.hpp"
 #include "games/tennis/addforcerath.hpp"
+#include "games/tennis/adfoce.hpp"
 #include "games/tennis/ball_initialize.hpp"
 #include "games/tennis/ball_position.hpp"
 #include "games/tennis/ballcollider_tenis2.hpp"
@@ -36,7 +36,6 @@
 #include "games/tennis/tenis2_menu_builder.hpp"
 #include "games/tennis/tenisplayer2.hpp"
 #include "games/tennis/wallcol_tenis2.hpp"
-#include "games/baseball/art.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/clip_catalogue.hpp"
 #include "platform/core/engine.hpp"
@@ -57,6 +56,7 @@
 #include "shell/langini.hpp"
 #include "shell/localized.hpp"
 #include "shell/mode_1p_2p_view.hpp"
+#include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
 #include "shell/variable.hpp"
@@ -64,7 +64,7 @@
 namespace games::tennis {
 
 using namespace platform;
-using games::baseball::art::mesh;
+using shell::mesh;
 
 namespace {
 
@@ -104,12 +104,7 @@ Object& solid_box(Object& root, const char* name, Vec3 at, Vec3 size, Color colo
 }
 
 Object& trigger_box(Object& parent, const char* name, Vec3 at, Vec3 size) {
-  Object& o = parent.create_child(name);
-  o.transform().set_local_position(at);
-  auto& box = o.add_component<BoxCollider>();
-  box.set_size(size);
-  box.set_trigger(true);
-  return o;
+  return shell::box_collider(parent, name, at, size, true);
 }
 
 // The court, the out zone under it, the bumpers and the walls at the ends of the baselines.
