@@ -24,11 +24,13 @@ void stick5_1::start() {
   if (bar) Con = bar->object().name() == "stick5_bar" ? 1 : bar->object().name() == "stick5_bar (1)" ? 2 : 0;
 }
 
-// The pointer's height is not used: the touch stays on the screen's bottom edge.
+// The pointer's height is not used: the touch stays on the edge of the stick's
+// own player, so a slide turns a far player's bar as far as a near player's.
 void stick5_1::on_drag(const PointerEvent& event) {
   if (smash == kReleased || smash == kStriking) return;
   smash = kCharging;
-  TochPosition = {event.position.x - ScrWidth / 2, -ScrHeight / 2, 0};
+  const float edge = StartPosition.y > 0 ? ScrHeight / 2 : -ScrHeight / 2;
+  TochPosition = {event.position.x - ScrWidth / 2, edge, 0};
   const Vec3 along = sticks::follow_touch(StartPosition, TochPosition, radius);
   transform().set_local_position({along.x, StartPosition.y, 0});
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -94,6 +95,31 @@ TEST_F(PaddleBallTest, FlipperAngleWorksOnEveryScreenHeight) {
     EXPECT_NEAR(bar.euler_angles().z, slide * 1280 / height, 1e-3) << height;
     EXPECT_EQ(find("stick6").transform().local_position().y, component<stick5_1>("stick6").StartPosition.y);
     release(1);
+  }
+}
+
+// Each flipper stick measures its slide from its own player's edge: player 2's
+// stick sits at the top, and a slide of his turns his bar as far as the same
+// slide, mirrored, turns player 1's, on any screen height and up to the full
+// travel. Measured from the bottom edge, 60 pixels turned player 2's bar a
+// fifteenth as far.
+TEST_F(PaddleBallTest, MirroredSlidesTurnBothBarsAlike) {
+  auto signed_angle = [](const Transform& bar) {
+    const float z = bar.euler_angles().z;
+    return z > 180 ? z - 360 : z;
+  };
+  for (int height : {1280, 1920}) {
+    for (float slide : {20.0f, 60.0f, -60.0f, 400.0f, -400.0f}) {
+      load("paddleBall", height * 9 / 16, height);
+      pull(1, "stick6", {slide, 0}, 1, true);
+      pull(2, "stick5_1", {-slide, 0}, 1, true);
+      const float near = signed_angle(*component<stick5_1>("stick6").bar);
+      const float far = signed_angle(*component<stick5_1>("stick5_1").bar);
+      EXPECT_GT(std::fabs(near), std::fabs(slide) > 100 ? 30.0f : 5.0f) << height << " " << slide;
+      EXPECT_NEAR(far, -near, 1e-3) << height << " " << slide;
+      release(1);
+      release(2);
+    }
   }
 }
 
