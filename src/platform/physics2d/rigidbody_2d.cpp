@@ -24,7 +24,16 @@ void Rigidbody2D::set_mass(float m) {
 void Rigidbody2D::set_kinematic(bool on) {
   if (on == kinematic_) return;
   kinematic_ = on;
+  if (on) come_to_rest();
   rebuild_later();
+}
+
+void Rigidbody2D::come_to_rest() {
+  velocity_ = {};
+  angular_velocity_ = 0;
+  push_ = {};
+  turn_ = {};
+  torque_ = {};
 }
 
 void Rigidbody2D::set_freeze_rotation(bool on) {
@@ -53,6 +62,7 @@ void Rigidbody2D::on_enable() {
 
 void Rigidbody2D::on_disable() {
   if (world_) world_->remove_body(*this);
+  come_to_rest();
 }
 
 }  // namespace platform

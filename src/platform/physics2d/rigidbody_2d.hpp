@@ -1,6 +1,8 @@
 #pragma once
 // A 2D rigid body in the plane of its object's world x and y. Velocity changes and
 // forces take effect at the next physics step, with the same drag rule as in 3D.
+// Turned kinematic, or hidden, it comes to rest: no velocity or push survives to
+// its next flight.
 
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
@@ -48,6 +50,7 @@ class Rigidbody2D : public Component {
   friend class PhysicsWorld2D;
   friend class Collider2D;
   void rebuild_later();
+  void come_to_rest();
 
   float mass_ = 1;
   float drag_ = 0;

@@ -30,9 +30,14 @@ void Rigidbody::set_use_gravity(bool on) {
 void Rigidbody::set_kinematic(bool on) {
   if (on == settings_.kinematic) return;
   settings_.kinematic = on;
+  if (on) come_to_rest();
   motion_.sleeping = false;
   motion_.still_time = 0;
   rebuild_later();
+}
+
+void Rigidbody::come_to_rest() {
+  motion_ = BodyMotion{};
 }
 
 void Rigidbody::set_constraints(uint32_t c) {
@@ -98,6 +103,7 @@ void Rigidbody::on_enable() {
 
 void Rigidbody::on_disable() {
   if (world_) world_->remove_body(*this);
+  come_to_rest();
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // A 3D rigid body on its object: moved by gravity, forces and contacts, or by code
 // when kinematic. Velocity changes and forces take effect at the next physics step.
+// Turned kinematic, or hidden, it comes to rest: no velocity or push survives to
+// its next flight.
 
 #include <cstdint>
 #include <memory>
@@ -110,6 +112,7 @@ class Rigidbody : public Component {
   friend class PhysicsWorld3D;
   friend class Collider;
   void rebuild_later();
+  void come_to_rest();
 
   BodySettings settings_;
   BodyMotion motion_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/sticks/duel_fixture.hpp"
 #include "games/sticks/stick3.hpp"
 #include "games/sticks/target3d.hpp"
@@ -85,6 +87,41 @@ TEST_F(TugTest, WeakShotAtRestFreesItsStick) {
   pull(1, "stick3", {0, -90}, 4);
   frames(1);
   EXPECT_EQ(stick.DragSW, stick3::kFlying);
+}
+
+// The bullet's body starts each flight at rest: the same pull sends the second
+// shot exactly where the first went (it kept the first flight's last velocity
+// and climbed about 11 degrees off), and after a flight a pull that ends back at
+// home shoots nothing, the bullet stays put and the stick is free again.
+TEST_F(TugTest, EveryShotStartsFromRest) {
+  auto& stick = component<stick3>("stick3");
+  Transform& bullet = find("bullet3").transform();
+  // Three frames at 30 a second are five physics steps: each shot leaves in the
+  // same phase of the steps, so its frames sample the path at the same times.
+  auto flight = [&] {
+    while (engine().time().frame_count % 3 != 0) frames(1);
+    pull(1, "stick3", {40, -80}, 4);
+    std::vector<Vec3> path;
+    for (int i = 0; i < 12; ++i) {
+      path.push_back(bullet.position());
+      frames(1);
+    }
+    for (int i = 0; i < 10 * 30 && stick.DragSW != stick3::kIdle; ++i) frames(1);
+    EXPECT_EQ(stick.DragSW, stick3::kIdle);
+    return path;
+  };
+  const std::vector<Vec3> first = flight();
+  EXPECT_GT(first.back().y - first.front().y, 0.3f);
+  EXPECT_EQ(flight(), first);
+
+  const Vec3 home = bullet.position();
+  pull(1, "stick3", {0, -80}, 4, true);
+  move_by(1, {0, 80});
+  release(1);
+  frames(30);
+  EXPECT_EQ(stick.DragSW, stick3::kIdle);
+  EXPECT_EQ(bullet.position(), home);
+  EXPECT_EQ(find("bullet3").get_component<Rigidbody2D>()->velocity(), (Vec2{0, 0}));
 }
 
 // A hit pushes for six frames; a hit of the other player replaces the push.

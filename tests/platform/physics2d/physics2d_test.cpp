@@ -82,6 +82,36 @@ TEST(Physics2D, ForceModesDragAndConstantForce) {
   EXPECT_NEAR(car.velocity().y, 0, 1e-4);
 }
 
+// A body turned kinematic, or hidden, and then set free again starts at rest:
+// neither the velocity of its last flight nor a push still waiting carries over,
+// while a velocity given after the switch still counts.
+TEST(Physics2D, KinematicOrHiddenBodiesStartAgainAtRest) {
+  struct Case { const char* name; void (*pause)(Rigidbody2D&); void (*resume)(Rigidbody2D&); };
+  for (const Case& c : {Case{"kinematic", [](Rigidbody2D& b) { b.set_kinematic(true); },
+                             [](Rigidbody2D& b) { b.set_kinematic(false); }},
+                        Case{"hidden", [](Rigidbody2D& b) { b.object().set_active(false); },
+                             [](Rigidbody2D& b) { b.object().set_active(true); }}}) {
+    Physics2D p;
+    p.world.set_gravity({});
+    Rigidbody2D& b = p.disc("bullet", {0, 0});
+    b.set_velocity({3, 2});
+    b.set_angular_velocity(90);
+    p.steps(5);
+    b.add_force({0, 50}, ForceMode::impulse);
+    c.pause(b);
+    p.steps(2);
+    b.transform().set_position({0, 0, 0});
+    c.resume(b);
+    EXPECT_EQ(b.velocity(), (Vec2{0, 0})) << c.name;
+    EXPECT_EQ(b.angular_velocity(), 0) << c.name;
+    p.steps(10);
+    EXPECT_EQ(b.transform().position(), (Vec3{0, 0, 0})) << c.name;
+    b.set_velocity({0, 1});
+    p.steps(1);
+    EXPECT_NEAR(b.transform().position().y, dt, 1e-6) << c.name;
+  }
+}
+
 TEST(Physics2D, SeparatedLayersPassThroughOthersCollide) {
   Physics2D p;
   p.world.set_layer_collision(5, 6, false);

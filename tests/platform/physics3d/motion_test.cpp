@@ -104,6 +104,39 @@ TEST(Motion3D, KinematicBodyMovedByCodePushesADynamicOne) {
   EXPECT_GT(ball.velocity().x, 0);
 }
 
+// A body turned kinematic, or hidden, and then set free again starts at rest:
+// neither the velocity of its last flight nor a push still waiting carries over,
+// while a velocity given after the switch still counts.
+TEST(Motion3D, KinematicOrHiddenBodiesStartAgainAtRest) {
+  struct Case { const char* name; void (*pause)(Rigidbody&); void (*resume)(Rigidbody&); };
+  for (const Case& c : {Case{"kinematic", [](Rigidbody& b) { b.set_kinematic(true); },
+                             [](Rigidbody& b) { b.set_kinematic(false); }},
+                        Case{"hidden", [](Rigidbody& b) { b.object().set_active(false); },
+                             [](Rigidbody& b) { b.object().set_active(true); }}}) {
+    Physics3D p;
+    p.world.set_gravity({});
+    Rigidbody& b = p.ball("ball", {0, 0, 0});
+    b.set_velocity({3, 2, 1});
+    b.set_angular_velocity({0, 0, 2});
+    p.steps(5);
+    b.add_force({0, 50, 0}, ForceMode::impulse);
+    b.add_torque({0, 5, 0}, ForceMode::impulse);
+    c.pause(b);
+    p.steps(2);
+    b.transform().set_position({0, 0, 0});
+    b.transform().set_rotation(Quat::identity());
+    c.resume(b);
+    EXPECT_EQ(b.velocity(), (Vec3{0, 0, 0})) << c.name;
+    EXPECT_EQ(b.angular_velocity(), (Vec3{0, 0, 0})) << c.name;
+    p.steps(10);
+    EXPECT_EQ(b.transform().position(), (Vec3{0, 0, 0})) << c.name;
+    EXPECT_EQ(b.transform().rotation(), Quat::identity()) << c.name;
+    b.set_velocity({0, 1, 0});
+    p.steps(1);
+    EXPECT_NEAR(b.transform().position().y, dt, 1e-6) << c.name;
+  }
+}
+
 TEST(Motion3D, ACodeMoveOfAParentCarriesItsBodyAtTheNextStep) {
   Physics3D p;
   Object& holder = p.make("holder", {0, 0, 0});
