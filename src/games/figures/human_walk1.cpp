@@ -21,7 +21,7 @@ void Human_walk1::start() {
 Transform* Human_walk1::parent() const { return transform().parent(); }
 
 void Human_walk1::pose(std::initializer_list<JointStep> steps) {
-  for (const JointStep& s : steps) turn(s.joint, s.step);
+  for (const JointStep& s : steps) angles_.turn(s.joint, s.step);
 }
 
 void Human_walk1::rise(float dy) { raise(&transform(), dy); }
@@ -80,10 +80,12 @@ Routine Human_walk1::Idle() {
   }
 }
 
-// The lunge puts every joint it turned back where it found it: each lunge
-// would otherwise tilt the figure 10 degrees further and bend the elbow 35.
+// The trunk and the lunging arm hold the thrust through the next breath and
+// hold (the next wind-up and guard set them afresh); only the tilt and the elbow
+// would grow with every lunge, 10 and 35 degrees, so those two are put back
+// where the lunge found them.
 Routine Human_walk1::FencingR() {
-  const std::vector<Kept> found = keep({parent(), BODY, BODY1, KATA1, HIZI1});
+  const std::vector<Kept> found = keep({parent(), HIZI1});
   for (int i = 0; i < kLungeSteps; ++i) {
     pose({{BODY, {to(0), by(3.5f), to(0)}}, {BODY1, {to(0), by(1.5f), to(0)}}, {KATA1, {by(7.5f), to(0), by(-15.5f)}}});
     co_await wait_frames(1);

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "games/figures/pose.hpp"
 #include "games/figures/rules.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
@@ -77,6 +78,7 @@ class Human_walk1 : public platform::Component {
   };
   static std::vector<Kept> keep(std::initializer_list<platform::Transform*> joints);
   static void put_back(const std::vector<Kept>& kept);
+  JointAngles angles_;
 };
 
 }  // namespace games::figures

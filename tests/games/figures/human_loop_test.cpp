@@ -1,10 +1,12 @@
 // The human figure's endless loop: ten minutes of it starting every cycle
 // from the same pose (on the figure alone, so that the long run stays quick
 // under the sanitizers), a breath that always rises again, and lunges that
-// put back what they turned.
+// put back the tilt and the elbow and hold the rest of the thrust.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "games/figures/art.hpp"
@@ -47,6 +49,18 @@ class HumanLoopTest : public FiguresTest {
             walk->KATA1, walk->HIZI1, walk->BODY, walk->KOBUSI, walk->BODY1, &walk->transform(), parent()};
   }
   Transform* parent() const { return walk->transform().parent(); }
+  // `rest` with the trunk and the lunging arm as a thrust leaves them.
+  Pose holding_the_thrust(Pose rest) const {
+    const std::vector<Transform*> all = joints();
+    auto set = [&](Transform* joint, Vec3 euler) {
+      const size_t i = static_cast<size_t>(std::find(all.begin(), all.end(), joint) - all.begin());
+      rest.rotations[i] = Quat::euler(euler);
+    };
+    set(walk->BODY, {-10, 0, 0});
+    set(walk->BODY1, {0, 0, 0});
+    set(walk->KATA1, {90, 0, -140});
+    return rest;
+  }
   Pose pose() const {
     Pose p;
     for (Transform* j : joints()) {
@@ -69,20 +83,29 @@ class HumanLoopTest : public FiguresTest {
   Human_walk1* walk = nullptr;
 };
 
+// How far apart two rotations are, q and -q being the same one.
+float turned_by(Quat a, Quat b) {
+  auto apart = [](Quat p, Quat q) {
+    return std::fabs(p.x - q.x) + std::fabs(p.y - q.y) + std::fabs(p.z - q.z) + std::fabs(p.w - q.w);
+  };
+  return std::min(apart(a, b), apart(a, Quat{-b.x, -b.y, -b.z, -b.w}));
+}
+
 ::testing::AssertionResult same_pose(const Pose& a, const Pose& b) {
   for (size_t i = 0; i < a.positions.size(); ++i) {
     const Vec3 dp = a.positions[i] - b.positions[i];
-    const Quat qa = a.rotations[i], qb = b.rotations[i];
-    const float dq = std::fabs(qa.x - qb.x) + std::fabs(qa.y - qb.y) + std::fabs(qa.z - qb.z) + std::fabs(qa.w - qb.w);
+    const float dq = turned_by(a.rotations[i], b.rotations[i]);
     if (dp.length() > 1e-5f || dq > 1e-5f)
       return ::testing::AssertionFailure() << "joint " << i << " moved by " << dp.length() << " and turned by " << dq;
   }
   return ::testing::AssertionSuccess();
 }
 
+// After the first lunge every cycle begins in one pose: the rest pose with the
+// trunk and the lunging arm holding the thrust.
 TEST_F(HumanLoopTest, TenMinutesOfCyclesEachBeginInTheSamePoseAndEachLungesInFull) {
   // The first cycle's first breath step is made in the load's frame.
-  const Pose first = pose();
+  const Pose first = holding_the_thrust(pose());
   int cycles = 0;
   uint8_t status = walk->STATUS;
   float tilt = 0, deepest_tilt = 90;
@@ -117,19 +140,31 @@ TEST_F(HumanLoopTest, ABreathCutShortInItsDownPhaseRisesAgainBeforeTheIdleEnds) 
   EXPECT_TRUE(same_pose(pose(), before));
 }
 
-TEST_F(HumanLoopTest, EveryLungeTiltsTenDegreesBendsTheElbowAndPutsBothBack) {
+// The end of a lunge puts back only the tilt and the elbow: the trunk and the
+// arm hold the thrust (snapped back, the fencer dropped it in one frame), and
+// the next wind-up turns the arm on from there, 7.5 and -15.5 degrees a frame,
+// without a jump where its x passes 90.
+TEST_F(HumanLoopTest, EveryLungeTiltsTenDegreesBendsTheElbowPutsBothBackAndHoldsTheThrust) {
   stop_loop();
+  const Pose rest = pose();
   for (int lunge = 1; lunge <= 12; ++lunge) {
     SCOPED_TRACE("lunge " + std::to_string(lunge));
-    const Pose before = pose();
+    const Vec3 arm = lunge == 1 ? Vec3{} : Vec3{90, 0, -140};
     const float elbow = walk->HIZI1->local_euler_angles().z;
     walk->start_routine("FencingR", walk->FencingR());
-    // Wind-up, guard and thrust: the 0.3 s hold shows the lunge at its end.
-    frames(10 + 6 + 10);
+    for (int step = 1; step <= 10; ++step) {
+      const Vec3 wound = arm + Vec3{7.5f, 0, -15.5f} * static_cast<float>(step);
+      EXPECT_LT(turned_by(walk->KATA1->local_rotation(), Quat::euler(wound)), 1e-5f) << "wind-up step " << step;
+      frames(1);
+    }
+    // Guard and thrust: the 0.3 s hold shows the lunge at its end.
+    frames(6 + 10 - 1);
     EXPECT_NEAR(parent()->local_euler_angles().x, 10, 0.01f);
     EXPECT_NEAR(std::fmod(walk->HIZI1->local_euler_angles().z - elbow + 360, 360.0f), 35, 0.01f);
+    const Pose thrust = pose();
     run_to_end("FencingR");
-    EXPECT_TRUE(same_pose(pose(), before));
+    EXPECT_TRUE(same_pose(pose(), holding_the_thrust(rest)));
+    EXPECT_LT(turned_by(walk->KATA1->local_rotation(), thrust.rotations[7]), 1e-5f) << "the arm held";
   }
 }
 
