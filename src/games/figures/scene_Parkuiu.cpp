@@ -6,7 +6,8 @@
 // carries an "open2" trigger 2 thick around its top face. Along x: the start
 // pad, a slider on x (pattern 1) and one on z (0), two turning planks (3, 4),
 // the long slider (2) and the end pad; beside the end pad a lift (5) rises
-// from the floor 50 below, which catches a runner that falls. A push of 70
+// from the floor 50 below, which catches a runner that falls; a runner that
+// falls past the floor's edge is put back on the start pad. A push of 70
 // reference pixels against the ground's drag of 10 carries the runner (mass
 // 25) at about 34 units a second; a jump (100 up, gravity 150) clears about 30.
 // The camera looks along +x, so the stick's directions are the screen's.
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "games/figures/art.hpp"
+#include "games/figures/back_to_start.hpp"
 #include "games/figures/footearth.hpp"
 #include "games/figures/mo_ve_eath.hpp"
 #include "games/figures/rpgcamera.hpp"
@@ -72,6 +74,8 @@ constexpr Piece kCourse[] = {
     {"floor", {190, -50, 0}, {640, 320}, -1, kFloor},
 };
 constexpr float kLiftStartWait = 2;
+// Well under the floor's top (-50): a runner this low has missed the floor.
+constexpr float kFallenBelow = -120;
 
 Object& build_piece(Scene& scene, const Piece& p) {
   Object& piece = scene.create(std::string("ground ") + p.name);
@@ -106,6 +110,7 @@ RPGPLAYER& build_runner(Scene& scene) {
   capsule.set_material(PhysicMaterial{0, 0, 0, MaterialCombine::minimum, MaterialCombine::average});
   auto& player = runner.add_component<RPGPLAYER>();
   player.parts = build_runner_rig(runner);
+  runner.add_component<back_to_start>().below = kFallenBelow;
 
   Object& sensor = scene.create("FootSensor");
   sensor.transform().set_position({0, 0, 0});

@@ -9,7 +9,8 @@
 // holds until the pad sets another or an end wall stops it; the track has a
 // stripe every 25 units to show the speed. The camera rides ahead of the
 // figure and to the side away from its lunging arm (world -x and +z),
-// looking back at it, so that the thrust shows across the view.
+// looking back at it, so that the thrust shows across the view; near the +z
+// end it swings round to the figure's side rather than pass the end wall.
 
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "games/figures/contror.hpp"
 #include "games/figures/eath_tach.hpp"
 #include "games/figures/human_walk1.hpp"
+#include "games/figures/riding_camera.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
@@ -86,16 +88,25 @@ Object& build_figure(Scene& scene) {
   auto& walk = figure.add_component<Human_walk1>();
   walk.Y = kStandingHeight;
   build_human_rig(figure, walk);
+  return human;
+}
 
-  Object& eye = human.create_child("Main Camera");
+void build_camera(Scene& scene, Object& human) {
+  Object& eye = scene.create("Main Camera");
   eye.set_tag(Camera::kMainCameraTag);
-  eye.transform().set_position({-33, 13, 39});
-  eye.transform().set_euler_angles({6, 140, 0});
   auto& camera = eye.add_component<Camera>();
   camera.field_of_view = 60;
   camera.far_clip = 1500;
   camera.background = {0.6f, 0.8f, 0.95f, 1};
-  return human;
+  auto& ride = eye.add_component<riding_camera>();
+  ride.rider = &human.transform();
+  ride.height = 13;
+  ride.distance = 51;
+  ride.heading = 140;
+  ride.pitch = 6;
+  // Clear of the end walls' inner faces by more than the near clip.
+  ride.track_end = kTrackLength / 2 - 2;
+  ride.late_update();
 }
 
 void build_pad(Scene& scene, Object& human) {
@@ -115,6 +126,7 @@ void build_scene(Scene& scene) {
   engine().module<PhysicsWorld3D>()->set_gravity({0, -kGravity, 0});
   build_track(scene);
   Object& human = build_figure(scene);
+  build_camera(scene, human);
   build_pad(scene, human);
 }
 

@@ -1,12 +1,17 @@
 // The human figure's pad through real pointer events on two screen heights:
 // the figure's speed along the track from a sideways drag, nothing from a
-// drag inside the dead zone, and the knob's way home.
+// drag inside the dead zone, and the knob's way home; and the riding camera
+// that keeps the figure in view from one end of the track to the other.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "games/figures/contror.hpp"
 #include "games/figures/figures_fixture.hpp"
 #include "platform/physics3d/rigidbody.hpp"
+#include "platform/render/camera.hpp"
 
 namespace games::figures::testing {
 namespace {
@@ -46,6 +51,38 @@ TEST_F(HumanPadTest, ASidewaysDragSetsTheSpeedAlongTheTrackAlikeOnEveryScreenHei
       EXPECT_NEAR(speed(), drag.speed, 0.05f);
     }
   }
+}
+
+// Driven at full speed to the +z end wall and back to the -z one, the figure
+// from its feet to its head stays in the view, and the camera stays between
+// the end walls (450 from the middle): riding 39 ahead of the figure, it used
+// to pass the +z wall and show only the wall's outside.
+TEST_F(HumanPadTest, TheCameraKeepsTheFigureInViewAlongTheWholeTrack) {
+  load("humanFigure");
+  Camera& camera = *Camera::main();
+  const Transform& figure = find("Human").transform();
+  float reached = 0;
+  auto ride = [&](float push, int seconds) {
+    press_and_move("Pad", {push, 0});
+    release();
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      frames(1);
+      const Vec3 at = figure.position();
+      reached = push < 0 ? std::max(reached, at.z) : std::min(reached, at.z);
+      EXPECT_LT(std::fabs(camera.transform().position().z), 450) << "figure at " << at.z;
+      for (float up : {0.0f, 18.0f}) {
+        const Vec3 seen = camera.world_to_viewport_point(at + Vec3{0, up, 0});
+        EXPECT_GT(seen.z, camera.near_clip) << "figure at " << at.z;
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+            << "figure at " << at.z << " seen at " << seen.x << ", " << seen.y;
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+  };
+  ride(-300, 9);
+  ASSERT_GT(reached, 445) << "at the +z wall";
+  ride(300, 17);
+  EXPECT_LT(reached, -445) << "at the -z wall";
 }
 
 TEST_F(HumanPadTest, TheFixedDrivesKeepTheirSpeedForAsLongAsTheyRun) {

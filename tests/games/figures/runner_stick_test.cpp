@@ -1,13 +1,17 @@
 // The runner's stick through real pointer events at two screen widths: its
 // output past the dead zone, the push that output gives, and what the runner
-// does with a drag inside the dead zone.
+// does with a drag inside the dead zone; and a runner pushed off the course.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "games/figures/figures_fixture.hpp"
 #include "games/figures/rpgjoystick.hpp"
 #include "games/figures/rpgplayer.hpp"
 #include "games/figures/rules.hpp"
+#include "platform/physics3d/rigidbody.hpp"
 
 namespace games::figures::testing {
 namespace {
@@ -64,6 +68,36 @@ TEST_F(RunnerStickTest, PushesPastTheDeadZoneAlikeOnEveryScreenWidth) {
       EXPECT_EQ(find("joystick").transform().position(), stick.StartPosition);
     }
   }
+}
+
+// Held to the right, the runner runs along -z off the start pad onto the floor
+// 50 below, which holds it, and on over the floor's edge at z -160; fallen
+// below the course it is back on the start pad at rest (it used to fall
+// without end), and stands there once let go.
+TEST_F(RunnerStickTest, ARunnerPushedOffTheCourseIsBackAtItsStart) {
+  load("Parkuiu");
+  Transform& runner = find("Player").transform();
+  const Vec3 start = runner.position();
+  press_and_move("joystick", {300, 0});
+  int on_floor = 0;
+  bool back = false;
+  float lowest = start.y;
+  for (int frame = 0; frame < 20 * 60 && !back; ++frame) {
+    frames(1);
+    const Vec3 at = runner.position();
+    lowest = std::min(lowest, at.y);
+    if (std::fabs(at.y - (-50 + start.y)) < 0.5f && at.z < -40) ++on_floor;
+    back = lowest < -100 && at == start;
+  }
+  EXPECT_GT(on_floor, 60) << "the floor is part of the course";
+  ASSERT_TRUE(back) << "lowest " << lowest;
+  EXPECT_EQ(component<Rigidbody>("Player").velocity(), Vec3{});
+  release();
+  frames(60);
+  EXPECT_NEAR(runner.position().x, start.x, 0.01f);
+  EXPECT_NEAR(runner.position().z, start.z, 0.01f);
+  EXPECT_NEAR(runner.position().y, start.y, 0.2f);
+  EXPECT_FALSE(component<RPGPLAYER>("Player").EarthOFF);
 }
 
 }  // namespace
