@@ -102,7 +102,7 @@ TEST_F(PaddleBallTest, FlipperAngleWorksOnEveryScreenHeight) {
 // stick sits at the top, and a slide of his turns his bar as far as the same
 // slide, mirrored, turns player 1's, on any screen height and up to the full
 // travel. Measured from the bottom edge, 60 pixels turned player 2's bar a
-// fifteenth as far.
+// thirteenth as far.
 TEST_F(PaddleBallTest, MirroredSlidesTurnBothBarsAlike) {
   auto signed_angle = [](const Transform& bar) {
     const float z = bar.euler_angles().z;
