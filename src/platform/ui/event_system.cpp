@@ -216,8 +216,19 @@ void EventSystem::thaw() {
   std::set<int> waiting;
   waiting.swap(held_back_);
   if (!enabled_) return;
-  for (int id : waiting)
-    if (auto it = raw_.find(id); it != raw_.end() && it->second.down) press(id, it->second.position);
+  for (auto& [id, raw] : raw_) {
+    if (!raw.down) continue;
+    // A finger that pressed nothing (a control blinded by the pause, the window over it)
+    // takes a control it now lies on, as a fresh press there would.
+    auto it = presses_.find(id);
+    bool pressing_nothing = it != presses_.end() && !it->second.press_object && !it->second.drag_object;
+    if (waiting.count(id) || (pressing_nothing && routes_to_control(raw.position))) press(id, raw.position);
+  }
+}
+
+bool EventSystem::routes_to_control(Vec2 screen) const {
+  Object* hit = hit_test(screen);
+  return is_control(nearest(hit, handles_presses)) || is_control(nearest(hit, handles<DragHandler>));
 }
 
 Object* EventSystem::hit_test(Vec2 screen) const {

@@ -20,7 +20,8 @@
 // cancelled (on_pointer_cancel, and nothing else), and pointers that go down on
 // one meanwhile are not delivered at all. Everything else works on (the pause
 // window's buttons). Thawed, each held-back pointer still down gets a fresh
-// press where it is then. A scene load ends a freeze.
+// press where it is then, and so does one that pressed nothing and now lies on
+// a control. A scene load ends a freeze.
 
 #include <map>
 #include <optional>
@@ -94,6 +95,8 @@ class EventSystem : public EngineModule {
   void end_all_presses(bool as_release);
   // Whether a press so routed is held back by the freeze.
   bool held_back(const PointerEvent& event) const;
+  // Whether a press there would go to a FreezableControl.
+  bool routes_to_control(Vec2 screen) const;
   void set_focus(InputField* field);
 
   std::vector<Report> queue_;

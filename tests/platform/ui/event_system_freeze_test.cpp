@@ -172,6 +172,26 @@ TEST_F(Freeze, AFingerThatLeftEveryElementIsPressedOnNothing) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Freeze, AFingerThatPressedNothingTakesTheControlItLiesOnAtTheThaw) {
+  Object& pad = element("pad", {0, 0}, {100, 100});
+  pad.add_component<Control>(log);
+  record_presses(element("button", {300, 0}, {100, 100}));
+  Image& look = *pad.get_component<Image>();
+  events.freeze();
+  look.raycast_target = false;  // blinded by the pause
+  events.pointer_down(1, kCentre);
+  events.pointer_down(2, kCentre + Vec2{300, 0});  // on an element that is no control
+  events.pointer_down(3, kCentre + Vec2{0, 300});  // on nothing, and staying so
+  frame();
+  EXPECT_EQ(log, (Log{"button down 2"}));
+  log.clear();
+  look.raycast_target = true;
+  events.pointer_move(2, kCentre);  // slid onto the pad: the press stays the button's
+  frame();
+  events.thaw();
+  EXPECT_EQ(log, (Log{"pad down 1"}));
+}
+
 TEST_F(Freeze, SwitchedOffOrCancelledPointersGetNoPressAtTheThaw) {
   control("pad", {0, 0});
   for (bool switched_off : {true, false}) {
