@@ -260,5 +260,40 @@ TEST_F(PauseFreeze, AControlHeldThroughThePauseActsFromTheResumeOnAsAFreshPress)
   }
 }
 
+// As seen before the freeze: a court player held to the side through a pause left
+// the court on the resume, and a basket player went through the side wall.
+TEST_F(PauseFreeze, APlayerRunningWhenThePauseOpensStopsWhereThePauseFoundIt) {
+  struct Run {
+    const char* name;
+    std::function<void(PauseFreeze&)> setup;
+  };
+  const Run runs[] = {{"court tennis", court}, {"basket tennis", basket}};
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.name);
+    r.setup(*this);
+    EventSystem& events = *EventSystem::current();
+    const Vec2 rest = centre("joystick");
+    events.pointer_down(kFinger, rest);
+    for (int i = 1; i <= 4; ++i) {
+      events.pointer_move(kFinger, rest + Vec2{25.0f * static_cast<float>(i), 0});
+      frames(1);
+    }
+    frames(20);
+    Transform& player = find("play2").transform();
+    const Vec3 running = player.position();
+    tap("PauseButton");
+    const Vec3 paused = player.position();
+    EXPECT_GT(std::abs(paused.z - running.z), 0.1f);  // still running as the window opened
+    frames(kPauseFrames);
+    const Vec2 resume = centre("return Game");
+    events.pointer_down(0, resume);
+    events.pointer_up(0, resume);
+    frames(30);
+    // The finger, far off the knob now, presses nothing; the player stopped at its first step.
+    EXPECT_NEAR(player.position().z, paused.z, 0.01f);
+    events.pointer_up(kFinger, rest + Vec2{100, 0});
+  }
+}
+
 }  // namespace
 }  // namespace games::testing
