@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/ui_kit.hpp"
@@ -33,6 +34,8 @@ void PauseButton::on_pointer_down(const PointerEvent&) {
   if (baseball && variable::TIMESTOP) return;
   engine().time().time_scale = 0;
   variable::TIMESTOP = true;
+  // No pad, stick or wheel acts while the window is open.
+  if (auto* events = engine().module<EventSystem>()) events->freeze();
   open_window();
   if (scene_name == "cart3Dver1.0") {
     auto* held = object().get_component<variable_get>();

@@ -2,10 +2,13 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/services/platform_info.hpp"
+#include "platform/ui/event_system.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/pause_button.hpp"
 #include "shell/variable.hpp"
+#include "shell/variable_get.hpp"
 
 namespace shell {
 
@@ -22,6 +25,9 @@ void SytemMenu::on_pointer_down(const PointerEvent&) {
     engine().time().time_scale = scene().name() == "JumpGolf" ? 0.8f : 1.0f;
     variable::TIMESTOP = false;
     if (window) window->set_active(false);
+    // What the pause blinded takes touches again before the fingers still down are pressed afresh.
+    for (variable_get* held : scene().find_components<variable_get>()) held->restore();
+    if (auto* events = engine().module<EventSystem>()) events->thaw();
   } else if (name == "Quit App") {
     if (!platform_info().is_android()) return;
     store_ad_pause();

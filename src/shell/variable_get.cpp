@@ -34,7 +34,11 @@ void variable_get::silence() {
 }
 
 void variable_get::update() {
-  if (variable::TIMESTOP || (blinded_.empty() && stopped_.empty())) return;
+  if (!variable::TIMESTOP) restore();
+}
+
+void variable_get::restore() {
+  if (blinded_.empty() && stopped_.empty()) return;
   for (platform::Image* image : blinded_) image->raycast_target = true;
   for (platform::AudioSource* sound : stopped_) sound->play();
   blinded_.clear();

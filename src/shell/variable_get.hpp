@@ -21,7 +21,9 @@ class variable_get : public platform::Component {
 
   // Images 0 and 1 stop taking taps, sounds 0 and 1 stop.
   void silence();
-  // Once variable::TIMESTOP is clear again, what silence() switched off is back on.
+  // What silence() switched off is back on: at the resume, and in any frame once
+  // variable::TIMESTOP is clear again.
+  void restore();
   void update() override;
 
  private:

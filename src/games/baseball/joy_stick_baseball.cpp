@@ -68,6 +68,8 @@ void joyStickBaseball::on_end_drag(const PointerEvent&) {
   houkou = {};
 }
 
+void joyStickBaseball::on_pointer_cancel(const PointerEvent& event) { on_end_drag(event); }
+
 void joyStickBaseball::on_application_quit() { prefs().save(); }
 
 Routine joyStickBaseball::StratEnable() {

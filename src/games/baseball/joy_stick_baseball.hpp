@@ -23,7 +23,8 @@ class joyStickBaseball : public platform::Component,
                          public platform::PointerDownHandler,
                          public platform::PointerUpHandler,
                          public platform::DragHandler,
-                         public platform::EndDragHandler {
+                         public platform::EndDragHandler,
+                         public platform::FreezableControl {
   COMPONENT_CLASS(joyStickBaseball)
  public:
   platform::Vec2 houkou;
@@ -47,6 +48,8 @@ class joyStickBaseball : public platform::Component,
   void on_drag(const platform::PointerEvent& event) override;
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause: the knob goes home, nothing is thrown or swung.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
   void on_application_quit() override;
 
   platform::Routine StratEnable();

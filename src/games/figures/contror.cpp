@@ -45,6 +45,11 @@ void Contror::on_drag(const PointerEvent& event) {
 
 void Contror::on_end_drag(const PointerEvent&) { start_routine("wait", wait()); }
 
+void Contror::on_pointer_cancel(const PointerEvent&) {
+  stop_routine("wait");
+  transform().set_position(StartPosition);
+}
+
 Routine Contror::wait() {
   co_await wait_frames(1);
   transform().set_position(StartPosition);

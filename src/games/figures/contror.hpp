@@ -16,7 +16,10 @@ class Transform;
 
 namespace games::figures {
 
-class Contror : public platform::Component, public platform::DragHandler, public platform::EndDragHandler {
+class Contror : public platform::Component,
+                public platform::DragHandler,
+                public platform::EndDragHandler,
+                public platform::FreezableControl {
   COMPONENT_CLASS(Contror)
  public:
   platform::Vec3 StartPosition;
@@ -33,6 +36,8 @@ class Contror : public platform::Component, public platform::DragHandler, public
   void start() override;
   void on_drag(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause: the knob goes home at once; the figure keeps its speed, as after a release.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
   platform::Routine wait();
   platform::Routine L();

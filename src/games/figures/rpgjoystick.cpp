@@ -51,4 +51,10 @@ void RPGJOYSTICK::on_pointer_up(const PointerEvent&) {
   knob_home();
 }
 
+void RPGJOYSTICK::on_pointer_cancel(const PointerEvent&) {
+  houkou = {};
+  Drag = false;
+  knob_home();
+}
+
 }  // namespace games::figures

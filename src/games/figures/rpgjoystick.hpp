@@ -19,7 +19,8 @@ class RPGJOYSTICK : public platform::Component,
                     public platform::PointerDownHandler,
                     public platform::PointerUpHandler,
                     public platform::DragHandler,
-                    public platform::EndDragHandler {
+                    public platform::EndDragHandler,
+                    public platform::FreezableControl {
   COMPONENT_CLASS(RPGJOYSTICK)
  public:
   platform::Vec2 houkou;  // reference pixels; (0, 0) inside the dead zone
@@ -38,6 +39,8 @@ class RPGJOYSTICK : public platform::Component,
   void on_drag(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
   void on_pointer_up(const platform::PointerEvent& event) override;
+  // The pause: the runner's push stops and the knob goes home.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
  private:
   void place_knob(platform::Vec2 pointer);

@@ -130,6 +130,14 @@ void houkou::on_end_drag(const PointerEvent&) {
   sw = kReleased;
 }
 
+void houkou::on_pointer_cancel(const PointerEvent&) {
+  if (sw != kAiming || !physics) return;
+  kyori = 0;
+  dragMoving = false;
+  set_ring(true);
+  cancel_stroke();
+}
+
 void houkou::cancel_stroke() {
   set_sliders(true);
   physics->set_angular_drag(kRestAngularDrag);

@@ -25,7 +25,8 @@ namespace games::golf {
 class houkou : public platform::Component,
                public platform::BeginDragHandler,
                public platform::DragHandler,
-               public platform::EndDragHandler {
+               public platform::EndDragHandler,
+               public platform::FreezableControl {
   COMPONENT_CLASS(houkou)
  public:
   // Shot states.
@@ -72,6 +73,8 @@ class houkou : public platform::Component,
   void on_begin_drag(const platform::PointerEvent& event) override;
   void on_drag(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause: no stroke; the aim is undone as a release without power undoes it.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
   void StartTally();
 

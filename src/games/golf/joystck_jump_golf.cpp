@@ -72,4 +72,9 @@ void joystckJumpGolf::on_end_drag(const PointerEvent&) {
   knob_home();
 }
 
+void joystckJumpGolf::on_pointer_cancel(const PointerEvent&) {
+  if (meshYAJIRUSI) meshYAJIRUSI->set_enabled(false);
+  knob_home();
+}
+
 }  // namespace games::golf

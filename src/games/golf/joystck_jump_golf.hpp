@@ -19,7 +19,10 @@ namespace games::golf {
 
 class BallColiderJumpGolf;
 
-class joystckJumpGolf : public platform::Component, public platform::DragHandler, public platform::EndDragHandler {
+class joystckJumpGolf : public platform::Component,
+                        public platform::DragHandler,
+                        public platform::EndDragHandler,
+                        public platform::FreezableControl {
   COMPONENT_CLASS(joystckJumpGolf)
  public:
   platform::Vec3 StartPosition;
@@ -41,6 +44,8 @@ class joystckJumpGolf : public platform::Component, public platform::DragHandler
   void start() override;
   void on_drag(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause: no jump; the arrow goes off and the knob home.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
  private:
   bool pad1() const;

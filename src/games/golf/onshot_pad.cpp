@@ -71,6 +71,11 @@ void OnshotPad::on_end_drag(const PointerEvent&) {
   knob_home();
 }
 
+void OnshotPad::on_pointer_cancel(const PointerEvent&) {
+  dots(false);
+  knob_home();
+}
+
 Routine OnshotPad::timeout() {
   auto* col = Ball ? Ball->object().get_component<OnshotgolfCol>() : nullptr;
   if (!col) co_return;

@@ -20,7 +20,10 @@ class Transform;
 
 namespace games::golf {
 
-class OnshotPad : public platform::Component, public platform::DragHandler, public platform::EndDragHandler {
+class OnshotPad : public platform::Component,
+                  public platform::DragHandler,
+                  public platform::EndDragHandler,
+                  public platform::FreezableControl {
  public:
   platform::Vec3 StartPosition;
   platform::RectTransform* rect = nullptr;
@@ -38,6 +41,8 @@ class OnshotPad : public platform::Component, public platform::DragHandler, publ
   void start() override;
   void on_drag(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause: no putt; the aim dots go off and the knob home.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
  protected:
   // The player, the timeout's routine name and its limit in game seconds.

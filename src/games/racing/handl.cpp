@@ -4,7 +4,6 @@
 #include "games/racing/top_down_rules.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics2d/rigidbody_2d.hpp"
-#include "shell/variable.hpp"
 
 namespace games::racing {
 
@@ -22,8 +21,7 @@ void handl::on_drag(const PointerEvent& event) {
 }
 
 void handl::update() {
-  // Pushes held during a pause would all land on the first step after it.
-  if (!race_sin::raceStart || !Accel || !car || shell::variable::TIMESTOP) return;
+  if (!race_sin::raceStart || !Accel || !car) return;
   if (auto* body = car->get_component<Rigidbody2D>())
     body->add_force(stick_push(TochPosition.xy() - StartPosition.xy(), SpeedDown, on_upper_half()));
 }

@@ -65,4 +65,6 @@ void handl3D::on_pointer_up(const PointerEvent&) {
 
 void handl3D::on_end_drag(const PointerEvent&) { transform().set_local_position(StartPosition); }
 
+void handl3D::on_pointer_cancel(const PointerEvent& event) { on_pointer_up(event); }
+
 }  // namespace games::racing

@@ -20,7 +20,8 @@ class handl3D : public platform::Component,
                 public platform::PointerDownHandler,
                 public platform::PointerUpHandler,
                 public platform::DragHandler,
-                public platform::EndDragHandler {
+                public platform::EndDragHandler,
+                public platform::FreezableControl {
   COMPONENT_CLASS(handl3D)
  public:
   platform::Vec3 screenPoint;
@@ -42,6 +43,8 @@ class handl3D : public platform::Component,
   void on_drag(const platform::PointerEvent& event) override;
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause: the engine is cut and the wheel goes home, as at a release.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
  private:
   bool on_second_canvas() const;

@@ -12,4 +12,6 @@ void joystickSnaiperTotte::on_end_drag(const platform::PointerEvent& event) {
   if (scrpt) scrpt->EndDraging(event);
 }
 
+void joystickSnaiperTotte::on_pointer_cancel(const platform::PointerEvent& event) { on_end_drag(event); }
+
 }  // namespace games::racing

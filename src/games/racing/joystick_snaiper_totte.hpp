@@ -10,13 +10,16 @@ class joystickSnaiper;
 
 class joystickSnaiperTotte : public platform::Component,
                              public platform::DragHandler,
-                             public platform::EndDragHandler {
+                             public platform::EndDragHandler,
+                             public platform::FreezableControl {
   COMPONENT_CLASS(joystickSnaiperTotte)
  public:
   joystickSnaiper* scrpt = nullptr;
 
   void on_drag(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause ends the drag: the engine is cut.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 };
 
 }  // namespace games::racing

@@ -30,4 +30,6 @@ void top_down_stick::on_pointer_up(const PointerEvent&) {
 
 void top_down_stick::on_end_drag(const PointerEvent&) { return_home(); }
 
+void top_down_stick::on_pointer_cancel(const PointerEvent& event) { on_pointer_up(event); }
+
 }  // namespace games::racing

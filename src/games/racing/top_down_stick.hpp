@@ -17,7 +17,8 @@ class top_down_stick : public platform::Component,
                        public platform::PointerDownHandler,
                        public platform::PointerUpHandler,
                        public platform::DragHandler,
-                       public platform::EndDragHandler {
+                       public platform::EndDragHandler,
+                       public platform::FreezableControl {
  public:
   platform::Vec3 screenPoint;  // not used
   platform::Vec3 StartPosition;
@@ -30,6 +31,8 @@ class top_down_stick : public platform::Component,
 
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause: the push stops and the stick goes home, as at a release.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
  protected:
   bool on_upper_half() const;

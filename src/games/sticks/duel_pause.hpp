@@ -1,6 +1,7 @@
 #pragma once
 // The duels rest while the pause window is open: their per-frame steps would
-// otherwise fly bullets and move paddles while the physics stands still.
+// otherwise fly bullets and serve balls while the physics stands still. The
+// sticks themselves take no touches then (the event system's freeze).
 
 #include "shell/variable.hpp"
 

@@ -34,6 +34,12 @@ void stick1::on_end_drag(const PointerEvent&) {
   if (bullet) bullet->object().set_active(true);
 }
 
+// The pause drops the aim: nothing fires, the barrel goes back to rest.
+void stick1::on_pointer_cancel(const PointerEvent&) {
+  if (DragSW == kAiming) DragSW = kIdle;
+  return_home();
+}
+
 void stick1::update() {
   if (!stick || !bullet || duel_paused()) return;
   if (DragSW == kIdle) {

@@ -18,7 +18,8 @@ class stick1 : public stick_knob,
                public platform::PointerDownHandler,
                public platform::PointerUpHandler,
                public platform::DragHandler,
-               public platform::EndDragHandler {
+               public platform::EndDragHandler,
+               public platform::FreezableControl {
   COMPONENT_CLASS(stick1)
  public:
   static constexpr uint8_t kIdle = 0, kAiming = 1, kFlying = 3;
@@ -34,6 +35,7 @@ class stick1 : public stick_knob,
   void on_drag(const platform::PointerEvent& event) override;
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
  protected:
   float idle_degree = 90;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "games/sticks/duel_pause.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/physics2d/rigidbody_2d.hpp"
@@ -87,6 +86,12 @@ void stick3::on_end_drag(const PointerEvent& event) {
   if (bullet) bullet->object().set_active(true);
 }
 
+// The pause drops the pull: nothing is shot, the arrow goes back to rest.
+void stick3::on_pointer_cancel(const PointerEvent&) {
+  if (DragSW == kPulling) DragSW = kIdle;
+  return_home();
+}
+
 void stick3::end_flight() {
   if (body_) body_->set_kinematic(true);
   DragSW = kIdle;
@@ -97,7 +102,7 @@ void stick3::end_flight() {
 }
 
 void stick3::update() {
-  if (!stick || !bullet || duel_paused()) return;
+  if (!stick || !bullet) return;
   float rest = 0;
   switch (DragSW) {
     case kIdle:

@@ -21,7 +21,8 @@ class stick3 : public stick_knob,
                public platform::PointerDownHandler,
                public platform::PointerUpHandler,
                public platform::DragHandler,
-               public platform::EndDragHandler {
+               public platform::EndDragHandler,
+               public platform::FreezableControl {
   COMPONENT_CLASS(stick3)
  public:
   static constexpr uint8_t kIdle = 0, kPulling = 1, kReleased = 3, kFlying = 4;
@@ -39,6 +40,7 @@ class stick3 : public stick_knob,
   void on_drag(const platform::PointerEvent& event) override;
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
  private:
   platform::Vec2 pull() const;

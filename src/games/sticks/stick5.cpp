@@ -1,6 +1,5 @@
 #include "games/sticks/stick5.hpp"
 
-#include "games/sticks/duel_pause.hpp"
 #include "games/sticks/rules.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/transform.hpp"
@@ -36,9 +35,9 @@ void stick5::on_pointer_down(const PointerEvent& event) { hold(event); }
 void stick5::on_drag(const PointerEvent& event) { hold(event); }
 void stick5::on_pointer_up(const PointerEvent&) { let_go(); }
 void stick5::on_end_drag(const PointerEvent&) { let_go(); }
+void stick5::on_pointer_cancel(const PointerEvent&) { let_go(); }
 
 void stick5::update() {
-  if (duel_paused()) return;
   HOUKOU = std::string(eight_way_glyph(degree, HOUKOU));
   if (!MoveOn || !charSelf) return;
   if (!pulled()) {

@@ -19,7 +19,8 @@ class stick5 : public stick_knob,
                public platform::PointerDownHandler,
                public platform::PointerUpHandler,
                public platform::DragHandler,
-               public platform::EndDragHandler {
+               public platform::EndDragHandler,
+               public platform::FreezableControl {
   COMPONENT_CLASS(stick5)
  public:
   float force = 0;
@@ -35,6 +36,7 @@ class stick5 : public stick_knob,
   void on_drag(const platform::PointerEvent& event) override;
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
  private:
   void hold(const platform::PointerEvent& event);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "games/sticks/duel_pause.hpp"
 #include "games/sticks/rules.hpp"
 #include "games/sticks/stick5_bar.hpp"
 #include "platform/core/object.hpp"
@@ -39,6 +38,13 @@ void stick5_1::on_end_drag(const PointerEvent&) {
   if (smash != kStriking) smash = kReleased;
 }
 
+void stick5_1::on_pointer_cancel(const PointerEvent&) {
+  if (smash != kCharging) return;
+  smash = kIdle;
+  if (smash_bar) smash_bar->set_local_position({0, 0, 0});
+  return_home();
+}
+
 // The knob's x in the controls' own scale (as laid out for 1280 pixels), so
 // the bar rests level on every screen height.
 float stick5_1::bar_angle() const {
@@ -47,7 +53,6 @@ float stick5_1::bar_angle() const {
 }
 
 void stick5_1::update() {
-  if (duel_paused()) return;
   if (bar) bar->set_euler_angles({0, 0, bar_angle()});
   if (smash == kCharging) {
     if (!smash_bar) return;

@@ -17,7 +17,10 @@ namespace games::sticks {
 
 class stick5_bar;
 
-class stick5_1 : public stick_knob, public platform::DragHandler, public platform::EndDragHandler {
+class stick5_1 : public stick_knob,
+                 public platform::DragHandler,
+                 public platform::EndDragHandler,
+                 public platform::FreezableControl {
   COMPONENT_CLASS(stick5_1)
  public:
   static constexpr uint8_t kIdle = 0, kCharging = 1, kReleased = 2, kStriking = 3;
@@ -36,6 +39,8 @@ class stick5_1 : public stick_knob, public platform::DragHandler, public platfor
   void update() override;
   void on_drag(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause drops a charge: no strike, the striking part and the knob go home.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
   // SMASH1 for flipper 1, SMASH2 for flipper 2.
   platform::Routine SMASH(int flipper);

@@ -223,7 +223,16 @@ std::optional<Vec3> tutorial_return(uint8_t p, std::string_view ball) {
 // --- The player ---
 
 Vec2 pad_push(Vec2 houkou) {
-  return {std::clamp(-houkou.y, -22.0f, 22.0f), std::clamp(houkou.x, -22.0f, 22.0f)};
+  return {std::clamp(-houkou.y, -kMostPadPush, kMostPadPush), std::clamp(houkou.x, -kMostPadPush, kMostPadPush)};
+}
+
+Vec3 bounded_push(Vec3 push, Vec3 waiting, float most) {
+  auto axis = [limit = 2 * most](float push, float waiting) {
+    float taken = std::clamp(waiting + push, -limit, limit) - waiting;
+    // A push never turns into a pull on what already waits.
+    return taken * push > 0 ? taken : 0.0f;
+  };
+  return {axis(push.x, waiting.x), axis(push.y, waiting.y), axis(push.z, waiting.z)};
 }
 
 std::optional<float> half_limit(Side side, float local_x) {

@@ -134,8 +134,15 @@ std::optional<platform::Vec3> tutorial_return(uint8_t phase, std::string_view ba
 
 // --- The player ---
 
+inline constexpr float kMostPadPush = 22;
 // The push from the pad's direction, each part clamped to [-22, 22]: (across the net, along the baseline).
 platform::Vec2 pad_push(platform::Vec2 houkou);
+// The part of a frame's push (a velocity change) that a player takes, in both courts, given
+// what still waits for the body's next physics step: each axis of the waiting push is held
+// within two frames of the pad's most. At 60 frames and 50 steps a second no step meets
+// more, so play is untouched; frames with no step cannot pile pushes up into a leap
+// through the court's walls.
+platform::Vec3 bounded_push(platform::Vec3 push, platform::Vec3 waiting, float most);
 // The local x a player is put back to when it crossed its half limit; empty inside the half.
 std::optional<float> half_limit(Side side, float local_x);
 // How a swing turns: "left" the positive way, "light" the negative way, anything else not at all.

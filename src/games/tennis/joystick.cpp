@@ -87,4 +87,9 @@ void joystick::on_end_drag(const PointerEvent&) {
   if ((p == phase::rally || p == phase::point_over) && scriptTenisPlayer) scriptTenisPlayer->swing();
 }
 
+void joystick::on_pointer_cancel(const PointerEvent&) {
+  houkou = sarvHoukou = {};
+  if (ready_) knob_home();
+}
+
 }  // namespace games::tennis

@@ -21,7 +21,8 @@ class joystick : public platform::Component,
                  public platform::PointerDownHandler,
                  public platform::PointerUpHandler,
                  public platform::DragHandler,
-                 public platform::EndDragHandler {
+                 public platform::EndDragHandler,
+                 public platform::FreezableControl {
   COMPONENT_CLASS(joystick)
  public:
   platform::Vec2 houkou;      // the knob's offset: the player's direction
@@ -41,6 +42,8 @@ class joystick : public platform::Component,
   void on_drag(const platform::PointerEvent& event) override;
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause: the player stops, no swing.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
   platform::Routine StratEnable();
 

@@ -53,4 +53,9 @@ void joystickTenis2::on_end_drag(const PointerEvent&) {
   if (scriptTenisPlayer) scriptTenisPlayer->swing();
 }
 
+void joystickTenis2::on_pointer_cancel(const PointerEvent&) {
+  houkou = {};
+  rest();
+}
+
 }  // namespace games::tennis

@@ -18,7 +18,8 @@ class joystickTenis2 : public platform::Component,
                        public platform::PointerDownHandler,
                        public platform::PointerUpHandler,
                        public platform::DragHandler,
-                       public platform::EndDragHandler {
+                       public platform::EndDragHandler,
+                       public platform::FreezableControl {
   COMPONENT_CLASS(joystickTenis2)
  public:
   platform::Vec2 houkou;
@@ -34,6 +35,8 @@ class joystickTenis2 : public platform::Component,
   void on_drag(const platform::PointerEvent& event) override;
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The pause: the player stops, no swing.
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
 
   platform::Routine StratEnable();
 

@@ -75,6 +75,11 @@ constexpr PhysicMaterial kCourtSurface{0.72f, 0.4f, 0.4f};
 constexpr PhysicMaterial kBallSurface{0.72f, 0.4f, 0.4f};
 // The tutorial's balls lie beside the serve spots: they pass through the match ball and each other.
 constexpr int kMatchBallLayer = 9, kTutorialBallLayer = 8;
+// The players' bodies meet only the walls round the floor, which meet nothing else.
+constexpr int kPlayerLayer = 10, kPlayerWallLayer = 11;
+constexpr float kPlayerWallThickness = 10;
+// The player's body, in its own units (8 by 40 by 8 world units).
+constexpr Vec3 kPlayerBody{0.16f, 0.8f, 0.16f};
 
 // The racket's trigger, in the player's units: 4 to 18 world units out from the player
 // (behind it, the turn sweeping it round), 5 wide, from the ground to 36.6 above. Its
@@ -101,6 +106,15 @@ void build_court(Scene& scene) {
   box_collider(root, "net", {kNetX, kGround + kNetHeight / 2, 0}, {1, kNetHeight, kHalfWidth * 2 + 10}, false,
                PhysicMaterial{0.1f, 0.6f, 0.6f});
   court::art::surroundings(root, kFloorCentre, kFloorSize);
+  // The walls drawn round the floor hold the players: solid from their inner face outward.
+  constexpr float inner = 0.75f, out = inner - kPlayerWallThickness / 2;
+  for (float side : {-1.0f, 1.0f}) {
+    const Vec3 ends{side * (kFloorSize.x / 2 - out), 20, 0}, sides{0, 20, side * (kFloorSize.y / 2 - out)};
+    const Vec3 end_size{kPlayerWallThickness, 80, kFloorSize.y + 2 * kPlayerWallThickness};
+    const Vec3 side_size{kFloorSize.x + 2 * kPlayerWallThickness, 80, kPlayerWallThickness};
+    for (auto [at, size] : {std::pair{ends, end_size}, {sides, side_size}})
+      box_collider(root, "playerWall", kFloorCentre + at, size, false).set_layer(kPlayerWallLayer);
+  }
   // The ball leaving this volume ends the point: off the floor or far above it.
   box_collider(root, "out", kFloorCentre + Vec3{0, 40, 0}, {kFloorSize.x, 95, kFloorSize.y}, true);
 }
@@ -137,10 +151,14 @@ Player build_player(Object& players, const char* name, const char* trigger_name,
                     float behind) {
   Object& o = players.create_child(name);
   o.set_tag("Player");
+  o.set_layer(kPlayerLayer);
   o.transform().set_local_position(spot);
   auto& body = o.add_component<Rigidbody>();
   body.set_use_gravity(false);
   body.set_constraints(freeze_position_y | freeze_rotation);
+  auto& solid = o.add_component<BoxCollider>();
+  solid.set_size(kPlayerBody);
+  solid.set_center({0, kPlayerBody.y / 2, 0});
   games::baseball::art::figure(o, shirt, 0, 0.32f);
   court::art::racket(o, {behind * kRacketOut, 0.2f, 0}, shirt);
   Object& trigger = o.create_child(trigger_name);
@@ -253,6 +271,10 @@ void build_3d_ball_game(Scene& scene) {
   physics.set_gravity({0, -kGravity, 0});
   physics.set_layer_collision(kMatchBallLayer, kTutorialBallLayer, false);
   physics.set_layer_collision(kTutorialBallLayer, kTutorialBallLayer, false);
+  for (int layer = 0; layer < 32; ++layer) {
+    physics.set_layer_collision(kPlayerLayer, layer, layer == kPlayerWallLayer);
+    physics.set_layer_collision(kPlayerWallLayer, layer, layer == kPlayerLayer);
+  }
   build_court(scene);
 
   Object& players = scene.create("players");

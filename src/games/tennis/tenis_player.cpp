@@ -44,7 +44,8 @@ void tenisPlayer::update() {
     transform().set_local_position({*limit, local.y, local.z});
     X = 0;
   }
-  rid->add_force(Vec3{X, 0, Y} * (B ? 0.4f : 1.0f), ForceMode::velocity_change);
+  Vec3 step = Vec3{X, 0, Y} * (B ? 0.4f : 1.0f);
+  rid->add_force(bounded_push(step, rid->motion().push.at_once, kMostPadPush), ForceMode::velocity_change);
 }
 
 void tenisPlayer::swing() { start_routine("_swing", _swing()); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/tennis/basket_phase.hpp"
+#include "games/tennis/court_rules.hpp"
 #include "games/tennis/joystick_tenis2.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
@@ -18,6 +19,7 @@ using shell::variable;
 namespace {
 constexpr float kStillDrag = 10000;
 constexpr float kMovingDrag = 22.5f;
+constexpr float kMostPush = 20;
 }  // namespace
 
 void tenisplayer2::start() {
@@ -33,8 +35,8 @@ void tenisplayer2::update() {
     return;
   }
   rid->set_drag(kMovingDrag);
-  float push = std::clamp(houkou.x, -20.0f, 20.0f) * (B ? 0.4f : 1.0f);
-  rid->add_force({0, 0, push}, ForceMode::velocity_change);
+  float push = std::clamp(houkou.x, -kMostPush, kMostPush) * (B ? 0.4f : 1.0f);
+  rid->add_force(court::bounded_push({0, 0, push}, rid->motion().push.at_once, kMostPush), ForceMode::velocity_change);
 }
 
 bool tenisplayer2::is_play1() const { return object().name() == "play1"; }

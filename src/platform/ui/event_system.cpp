@@ -20,6 +20,8 @@ bool handles_presses(const Object& o) {
   return handles<PointerDownHandler>(o) || handles<PointerUpHandler>(o) || handles<PointerClickHandler>(o);
 }
 
+bool is_control(const Object* o) { return o && handles<FreezableControl>(*o); }
+
 // The object itself or the nearest parent that passes the test.
 template <class Test>
 Object* nearest(Object* from, Test test) {
@@ -74,6 +76,7 @@ void EventSystem::pointer_phase() {
 void EventSystem::dispatch(const Report& report) {
   if (report.kind == Kind::cancel) {
     for (auto& [id, raw] : raw_) raw.down = false;
+    held_back_.clear();
     if (enabled_) end_all_presses(true);
     return;
   }
@@ -96,6 +99,7 @@ void EventSystem::press(int pointer_id, Vec2 screen) {
     presses_.erase(it);
     finish(old, false);
   }
+  held_back_.erase(pointer_id);
   Object* hit = hit_test(screen);
   PointerEvent e;
   e.pointer_id = pointer_id;
@@ -104,6 +108,10 @@ void EventSystem::press(int pointer_id, Vec2 screen) {
   e.press_object = nearest(hit, handles_presses);
   e.drag_object = nearest(hit, handles<DragHandler>);
   if (focused_ && (!e.press_object || e.press_object != &focused_->object())) focused_->deactivate();
+  if (held_back(e)) {
+    held_back_.insert(pointer_id);
+    return;
+  }
   presses_[pointer_id] = e;
   deliver<PointerDownHandler>(e.press_object, [&](PointerDownHandler& h) { h.on_pointer_down(e); });
 }
@@ -137,6 +145,7 @@ void EventSystem::move(int pointer_id, Vec2 screen) {
 }
 
 void EventSystem::release(int pointer_id, Vec2 screen) {
+  held_back_.erase(pointer_id);
   auto it = presses_.find(pointer_id);
   if (it == presses_.end()) return;
   PointerEvent e = it->second;
@@ -171,7 +180,55 @@ void EventSystem::end_all_presses(bool as_release) {
 void EventSystem::set_enabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
-  if (!on) end_all_presses(false);
+  if (on) return;
+  end_all_presses(false);
+  held_back_.clear();
+}
+
+bool EventSystem::held_back(const PointerEvent& e) const {
+  return frozen_ && (is_control(e.press_object) || is_control(e.drag_object));
+}
+
+void EventSystem::freeze() {
+  if (frozen_) return;
+  frozen_ = true;
+  // Taken out first: the cancels below may press or switch again.
+  std::vector<PointerEvent> cancelled;
+  for (auto it = presses_.begin(); it != presses_.end();) {
+    if (!held_back(it->second)) {
+      ++it;
+      continue;
+    }
+    cancelled.push_back(it->second);
+    held_back_.insert(it->first);
+    it = presses_.erase(it);
+  }
+  for (const PointerEvent& e : cancelled) {
+    auto cancel = [&](FreezableControl& c) { c.on_pointer_cancel(e); };
+    deliver<FreezableControl>(e.press_object, cancel);
+    if (e.drag_object != e.press_object) deliver<FreezableControl>(e.drag_object, cancel);
+  }
+}
+
+void EventSystem::thaw() {
+  if (!frozen_) return;
+  frozen_ = false;
+  std::set<int> waiting;
+  waiting.swap(held_back_);
+  if (!enabled_) return;
+  for (auto& [id, raw] : raw_) {
+    if (!raw.down) continue;
+    // A finger that pressed nothing (a control blinded by the pause, the window over it)
+    // takes a control it now lies on, as a fresh press there would.
+    auto it = presses_.find(id);
+    bool pressing_nothing = it != presses_.end() && !it->second.press_object && !it->second.drag_object;
+    if (waiting.count(id) || (pressing_nothing && routes_to_control(raw.position))) press(id, raw.position);
+  }
+}
+
+bool EventSystem::routes_to_control(Vec2 screen) const {
+  Object* hit = hit_test(screen);
+  return is_control(nearest(hit, handles_presses)) || is_control(nearest(hit, handles<DragHandler>));
 }
 
 Object* EventSystem::hit_test(Vec2 screen) const {
@@ -227,6 +284,8 @@ void EventSystem::component_destroying(Component& component) {
 
 void EventSystem::scene_unloading() {
   presses_.clear();
+  held_back_.clear();
+  frozen_ = false;
   focused_ = nullptr;
 }
 

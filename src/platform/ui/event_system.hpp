@@ -14,9 +14,18 @@
 //
 // Switched off, the event system ends every drag in progress (end of drag
 // delivered), forgets every press and ignores pointers until switched on.
+//
+// Frozen, it holds back every pointer whose press or drag would go to a
+// FreezableControl: a press such a control holds when the freeze starts is
+// cancelled (on_pointer_cancel, and nothing else), and pointers that go down on
+// one meanwhile are not delivered at all. Everything else works on (the pause
+// window's buttons). Thawed, each held-back pointer still down gets a fresh
+// press where it is then, and so does one that pressed nothing and now lies on
+// a control. A scene load ends a freeze.
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/core/engine_module.hpp"
@@ -43,6 +52,10 @@ class EventSystem : public EngineModule {
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);
+
+  bool frozen() const { return frozen_; }
+  void freeze();
+  void thaw();
 
   // The topmost element under a screen point that takes pointer hits.
   Object* hit_test(Vec2 screen) const;
@@ -80,13 +93,19 @@ class EventSystem : public EngineModule {
   // Delivers the release of a press taken out of the table.
   void finish(PointerEvent event, bool allow_click);
   void end_all_presses(bool as_release);
+  // Whether a press so routed is held back by the freeze.
+  bool held_back(const PointerEvent& event) const;
+  // Whether a press there would go to a FreezableControl.
+  bool routes_to_control(Vec2 screen) const;
   void set_focus(InputField* field);
 
   std::vector<Report> queue_;
   std::map<int, PointerEvent> presses_;
   std::map<int, Raw> raw_;
+  std::set<int> held_back_;  // pointers the freeze keeps from their controls
   InputField* focused_ = nullptr;
   bool enabled_ = true;
+  bool frozen_ = false;
 };
 
 }  // namespace platform

@@ -56,4 +56,13 @@ class EndDragHandler {
   virtual void on_end_drag(const PointerEvent& event) = 0;
 };
 
+// A control that the event system's freeze holds (EventSystem::freeze). A press it
+// holds when the freeze starts ends here instead of in a release, a click or an end
+// of drag: the control lets go of what the press holds and goes home, acting on nothing.
+class FreezableControl {
+ public:
+  virtual ~FreezableControl() = default;
+  virtual void on_pointer_cancel(const PointerEvent& event) = 0;
+};
+
 }  // namespace platform

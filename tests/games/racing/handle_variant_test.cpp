@@ -70,5 +70,24 @@ TEST_F(HandleVariant, OnlyTheNamedHandlesTurnTheControl) {
   release(1, rest + Vec2{100, 0});
 }
 
+TEST_F(HandleVariant, ThePauseCutsTheEngineAndTheHandleTurnsOnlyAfterTheResume) {
+  place("joystick");
+  Vec2 rest = centre("grip");
+  press(1, rest);
+  move(1, rest + Vec2{0, -100});
+  tap("PauseButton");
+  EXPECT_EQ(engine_force->relative_force, (Vec3{0, 0, 0}));
+  move(1, rest + Vec2{100, 0});
+  EXPECT_NEAR(vehicle->transform().local_euler_angles().y, 270, 1e-3);
+  EXPECT_EQ(engine_force->relative_force, (Vec3{0, 0, 0}));
+  tap("return Game");
+  // A fresh press where the finger is: a drag from there turns and drives again.
+  EXPECT_EQ(engine_force->relative_force, (Vec3{0, 0, 0}));
+  move(1, rest + Vec2{0, 100});
+  EXPECT_NEAR(vehicle->transform().local_euler_angles().y, 90, 1e-3);
+  EXPECT_EQ(engine_force->relative_force, (Vec3{0, 0, -140}));
+  release(1, rest + Vec2{0, 100});
+}
+
 }  // namespace
 }  // namespace games::racing::testing

@@ -140,9 +140,10 @@ TEST_F(TopDownRace, AStickHeldThroughAPauseLeavesNoPushForAfterIt) {
   EXPECT_EQ(car(kCar1).position(), held);
   tap("return Game");
   ASSERT_FALSE(shell::variable::TIMESTOP);
+  // The pause let go of the stick: the finger, now off it, pushes no more, and the car coasts.
+  EXPECT_EQ(centre("handl"), rest);
   frames(5);
-  EXPECT_LT(velocity(kCar1).length(), top_speed + 0.01f);
-  EXPECT_GT(velocity(kCar1).length(), top_speed - 0.05f);
+  EXPECT_LT(velocity(kCar1).length(), top_speed - 0.05f);
   release(1, rest + Vec2{-200, 0});
 }
 

@@ -274,6 +274,22 @@ TEST(CourtPlayer, PushesAreClampedAndHalvesLimited) {
   EXPECT_EQ(turn_sign(""), 0);
 }
 
+TEST(CourtPlayer, AFramesPushIsCutOnlyBeyondTwoFramesWaitingForAStep) {
+  using platform::Vec3;
+  struct Case {
+    Vec3 push, waiting, taken;
+  };
+  const Case cases[] = {
+      {{22, 0, -22}, {}, {22, 0, -22}},            // the first frame before a step
+      {{22, 0, -22}, {22, 0, -22}, {22, 0, -22}},  // a second one: as many as 60 frames meet at 50 steps
+      {{22, 0, -22}, {44, 0, -44}, {}},            // a third: nothing more waits
+      {{22, 0, 10}, {30, 0, 0}, {14, 0, 10}},      // cut to what is left, each axis on its own
+      {{-22, 0, 0}, {44, 0, 0}, {-22, 0, 0}},      // a push back is never cut
+      {{22, 0, 0}, {60, 0, 0}, {}},                // more waiting than the bound: no pull back
+  };
+  for (const Case& c : cases) EXPECT_EQ(bounded_push(c.push, c.waiting, 22), c.taken);
+}
+
 TEST(CourtPad, TheKnobStaysInItsCircleAndOnlyTheServerTosses) {
   EXPECT_EQ(knob_offset({130, 100}, {100, 100}, 60), (platform::Vec2{30, 0}));
   platform::Vec2 far = knob_offset({400, 500}, {100, 100}, 60);
