@@ -16,14 +16,37 @@ std::filesystem::path Preferences::backup_file() const {
   return backup;
 }
 
+namespace {
+
+void report_notes(const FileResult& result) {
+  for (const std::string& note : result.notes) log_warning("preferences: ", note);
+}
+
+}  // namespace
+
+std::optional<std::string> Preferences::not_this_stores_file(const std::filesystem::path& file) {
+  FileContent content = read_file(file, kLargestFile);
+  if (content.missing) return std::nullopt;
+  if (content.too_large) return content.error + ", far more than this app writes";
+  if (!content.bytes) return content.error;
+  if (!starts_like_preferences(*content.bytes)) return file.string() + " does not start with a JSON object";
+  return std::nullopt;
+}
+
 void Preferences::load() {
   if (auto problem = not_a_regular_file(file_)) {
     log_error("cannot use the preferences file: ", *problem, "; it is left as it is and the store starts from defaults");
     return;
   }
-  FileContent content = read_file(file_);
+  FileContent content = read_file(file_, kLargestFile);
   if (content.missing) return;
-  std::string reason = content.error;
+  if (content.not_a_file) {  // put there since the check above
+    log_error("cannot use the preferences file: ", content.error, "; it is left as it is and the store starts from defaults");
+    return;
+  }
+  std::string reason = content.too_large ? "it is larger than " + std::to_string(kLargestFile >> 20) +
+                                               " MB, far more than this app writes"
+                                         : content.error;
   if (content.bytes) {
     DecodedPreferences decoded = decode_preferences(*content.bytes);
     if (decoded.values) {
@@ -37,9 +60,10 @@ void Preferences::load() {
   auto aside = move_aside(file_, "corrupt", aside_error);
   std::string kept = aside ? "kept it as " + aside->string() : "could not keep it aside: " + aside_error;
   std::string head = concat("the preferences file ", file_.string(), " cannot be used (", reason, "); ", kept, "; ");
-  auto backup = read_backup();
+  std::string backup_problem;
+  auto backup = read_backup(backup_problem);
   if (!backup) {
-    log_error(head, "starting from defaults");
+    log_error(head, backup_problem.empty() ? "" : "the backup " + backup_problem + "; ", "starting from defaults");
     return;
   }
   values_ = std::move(backup->second);
@@ -47,13 +71,20 @@ void Preferences::load() {
   FileResult restored = aside ? replace_file(file_, backup->first) : FileResult{false, "the bad file is in the way"};
   log_warning(head, "restored the previous save from ", backup_file().string(),
               restored.ok ? "" : " (in memory only: " + restored.error + ")");
+  report_notes(restored);
 }
 
-std::optional<std::pair<std::string, PrefMap>> Preferences::read_backup() const {
-  FileContent content = read_file(backup_file());
-  if (!content.bytes) return std::nullopt;
+std::optional<std::pair<std::string, PrefMap>> Preferences::read_backup(std::string& why) const {
+  FileContent content = read_file(backup_file(), kLargestFile);
+  if (!content.bytes) {
+    if (!content.missing) why = content.error;
+    return std::nullopt;
+  }
   DecodedPreferences decoded = decode_preferences(*content.bytes);
-  if (!decoded.values) return std::nullopt;
+  if (!decoded.values) {
+    why = concat(backup_file().string(), " cannot be used either (", decoded.error, ")");
+    return std::nullopt;
+  }
   return std::pair{std::move(*content.bytes), std::move(*decoded.values)};
 }
 
@@ -64,6 +95,7 @@ bool Preferences::save() {
   }
   FileResult written = replace_file(file_, encode_preferences(values_), backup_file());
   if (!written.ok) log_error("the preferences were not saved: ", written.error);
+  report_notes(written);
   return written.ok;
 }
 
@@ -91,7 +123,7 @@ std::string Preferences::get_string(std::string_view key, std::string_view fallb
 void Preferences::set(std::string_view key, PrefValue value) {
   // Saved, it would make the whole file unreadable.
   if (auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
-    log_error("the preference \"", key, "\" was not set: ", value_text(value), " is not a finite number");
+    log_error("the preference \"", key, "\" was not set: ", value_rule(PrefType::float_value), ", not ", value_text(value));
     return;
   }
   if (auto* s = std::get_if<std::string>(&value)) *s = valid_utf8(*s);
