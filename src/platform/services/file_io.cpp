@@ -81,16 +81,17 @@ std::string size_text(std::size_t bytes) {
 // Frees a name the store is about to create. A regular file left by an earlier run
 // goes quietly; anything else (a pipe, a link: never written through) goes with a
 // note; a folder stays, and the create that follows reports it.
-void clear_name(const fs::path& path, std::vector<std::string>& notes) {
+void clear_name(const fs::path& path, std::vector<FileNote>& notes) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return;
   if (::unlink(path.c_str()) != 0) return;
-  if (!S_ISREG(info.st_mode)) notes.push_back(path.string() + " was " + kind_of(info.st_mode) + ", not a file of this store; removed it");
+  if (!S_ISREG(info.st_mode))
+    notes.push_back({path, path.string() + " was " + kind_of(info.st_mode) + ", not a file of this store; removed it"});
 }
 
 // Keeps the old file under the backup name. The backup is a spare: failing to keep
 // one (no hard links on this file system) does not stop the save.
-void link_backup(const fs::path& file, const fs::path& backup, std::vector<std::string>& notes) {
+void link_backup(const fs::path& file, const fs::path& backup, std::vector<FileNote>& notes) {
   clear_name(backup, notes);
   ::link(file.c_str(), backup.c_str());
 }
@@ -161,7 +162,7 @@ FileResult replace_file(const fs::path& file, std::string_view bytes, const std:
   if (FileResult r = ensure_parent_folder(file); !r.ok) return r;
   fs::path temp = file;
   temp += ".tmp";
-  std::vector<std::string> notes;
+  std::vector<FileNote> notes;
   auto result = [&](FileResult r) {
     r.notes = std::move(notes);
     return r;

@@ -14,14 +14,19 @@
 
 namespace platform {
 
+// Something done on the way that the caller should report (a stale pipe removed).
+struct FileNote {
+  std::filesystem::path path;
+  std::string text;
+};
+
 struct FileResult {
   bool ok = true;
   std::string error;  // set when !ok
   // The name holds something other than a regular file (a pipe, a link, a device),
   // which was left as it is.
   bool not_a_file = false;
-  // What was done on the way that the caller should report (a stale pipe removed).
-  std::vector<std::string> notes{};
+  std::vector<FileNote> notes{};
 };
 
 // The whole content, or the reason it could not be read.

@@ -16,14 +16,6 @@ std::filesystem::path Preferences::backup_file() const {
   return backup;
 }
 
-namespace {
-
-void report_notes(const FileResult& result) {
-  for (const std::string& note : result.notes) log_warning("preferences: ", note);
-}
-
-}  // namespace
-
 std::optional<std::string> Preferences::not_this_stores_file(const std::filesystem::path& file) {
   FileContent content = read_file(file, kLargestFile);
   if (content.missing) return std::nullopt;
@@ -64,6 +56,7 @@ void Preferences::load() {
   auto backup = read_backup(backup_problem);
   if (!backup) {
     log_error(head, backup_problem.empty() ? "" : "the backup " + backup_problem + "; ", "starting from defaults");
+    if (!backup_problem.empty()) reported_.insert(backup_file());
     return;
   }
   values_ = std::move(backup->second);
@@ -71,7 +64,7 @@ void Preferences::load() {
   FileResult restored = aside ? replace_file(file_, backup->first) : FileResult{false, "the bad file is in the way"};
   log_warning(head, "restored the previous save from ", backup_file().string(),
               restored.ok ? "" : " (in memory only: " + restored.error + ")");
-  report_notes(restored);
+  report(restored.notes);
 }
 
 std::optional<std::pair<std::string, PrefMap>> Preferences::read_backup(std::string& why) const {
@@ -88,6 +81,11 @@ std::optional<std::pair<std::string, PrefMap>> Preferences::read_backup(std::str
   return std::pair{std::move(*content.bytes), std::move(*decoded.values)};
 }
 
+void Preferences::report(const std::vector<FileNote>& notes) {
+  for (const FileNote& note : notes)
+    if (reported_.insert(note.path).second) log_warning("preferences: ", note.text);
+}
+
 bool Preferences::save() {
   if (auto problem = not_a_regular_file(file_)) {
     log_error("the preferences were not saved: ", *problem);
@@ -95,7 +93,7 @@ bool Preferences::save() {
   }
   FileResult written = replace_file(file_, encode_preferences(values_), backup_file());
   if (!written.ok) log_error("the preferences were not saved: ", written.error);
-  report_notes(written);
+  report(written.notes);
   return written.ok;
 }
 

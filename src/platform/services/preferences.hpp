@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "platform/services/pref_value.hpp"
 
 namespace platform {
+
+struct FileNote;
 
 class Preferences : public EngineModule {
  public:
@@ -75,8 +78,12 @@ class Preferences : public EngineModule {
   template <class T>
   const T* find(std::string_view key) const;
 
+  // Reports what a file operation noted, once for each name.
+  void report(const std::vector<FileNote>& notes);
+
   std::filesystem::path file_;
   PrefMap values_;
+  std::set<std::filesystem::path> reported_;  // names that are no file of this store, told once
 };
 
 Preferences& prefs();
