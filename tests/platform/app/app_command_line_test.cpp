@@ -214,14 +214,20 @@ TEST(AppCommandLine, NamesTheStoreDidNotWriteAreRefusedOrLeftAlone) {
     for (const std::string& name : kept) {
       auto named = [&](const Entry& e) { return e.name == name; };
       auto was = std::find_if(before.begin(), before.end(), named), is = std::find_if(after.begin(), after.end(), named);
-      ASSERT_NE(is, after.end()) << name;
+      if (is == after.end()) {
+        ADD_FAILURE() << name << " is gone";
+        continue;
+      }
       EXPECT_EQ(*is, *was);
       EXPECT_EQ(is->content, was->content) << name;
     }
+    // The case's failures must not stop the cases after it.
     platform::DecodedPreferences saved = platform::decode_preferences(read_all(f / "prefs.json"));
-    ASSERT_TRUE(saved.values) << saved.error;
-    EXPECT_EQ(saved.values->at("n"), platform::PrefValue(7));
-    EXPECT_EQ(saved.values->at("Review"), platform::PrefValue(25));
+    EXPECT_TRUE(saved.values) << saved.error;
+    if (saved.values) {
+      EXPECT_EQ(saved.values->count("n") ? saved.values->at("n") : platform::PrefValue(0), platform::PrefValue(7));
+      EXPECT_TRUE(saved.values->count("Review") && saved.values->at("Review") == platform::PrefValue(25));
+    }
     EXPECT_FALSE(fs::exists(fs::symlink_status(f / "prefs.json.tmp")));
   }
 }
