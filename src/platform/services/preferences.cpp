@@ -26,19 +26,16 @@ std::optional<std::string> Preferences::not_this_stores_file(const std::filesyst
 }
 
 void Preferences::load() {
-  if (auto problem = not_a_regular_file(file_)) {
+  // Looked at before it is opened: opening a device may do something.
+  std::optional<std::string> problem = not_a_regular_file(file_);
+  FileContent content = problem ? FileContent{} : read_file(file_, kLargestFile);
+  if (content.not_a_file) problem = content.error;  // put there since the look
+  if (problem) {
     log_error("cannot use the preferences file: ", *problem, "; it is left as it is and the store starts from defaults");
     return;
   }
-  FileContent content = read_file(file_, kLargestFile);
   if (content.missing) return;
-  if (content.not_a_file) {  // put there since the check above
-    log_error("cannot use the preferences file: ", content.error, "; it is left as it is and the store starts from defaults");
-    return;
-  }
-  std::string reason = content.too_large ? "it is larger than " + std::to_string(kLargestFile >> 20) +
-                                               " MB, far more than this app writes"
-                                         : content.error;
+  std::string reason = content.too_large ? content.error + ", far more than this app writes" : content.error;
   if (content.bytes) {
     DecodedPreferences decoded = decode_preferences(*content.bytes);
     if (decoded.values) {
