@@ -1,7 +1,6 @@
 #include "platform/app/start_checks.hpp"
 
 #include "platform/app/options.hpp"
-#include "platform/app/runtime.hpp"
 #include "platform/app/scenario_runner.hpp"
 #include "platform/core/scene_registry.hpp"
 #include "platform/services/file_io.hpp"
@@ -16,7 +15,9 @@ StartCheck check_start(const AppOptions& options) {
     out.script.reset();
     return out;
   };
-  // First, so that swapped options ("--script prefs.json --prefs play.scn") are named as such.
+  // First, so that swapped options ("--script prefs.json --prefs play.scn") are named
+  // as such. Only a file the store could have written is ever replaced or kept aside:
+  // "--prefs ~/Documents" must not move the folder away, nor "--prefs notes.txt" the notes.
   if (options.prefs_path)
     if (auto foreign = Preferences::not_this_stores_file(*options.prefs_path))
       return refuse(*foreign + "; it is left as it is (--prefs takes a preferences file of this app, or the name of a new one)");
@@ -29,10 +30,8 @@ StartCheck check_start(const AppOptions& options) {
     if (!malformed.empty()) return refuse(malformed);
     out.script = std::move(*content.bytes);
   }
-  // Only a regular file is ever replaced or kept aside as corrupt: "--prefs ~/Documents"
-  // must not move the folder away.
-  if (auto problem = not_a_regular_file(preferences_path(options)))
-    return refuse(*problem + "; the preferences need a file (--prefs FILE)");
+  // Nothing in the app's own data folder stops a start: the store keeps aside what
+  // does not decode, and leaves what is no file alone.
   return out;
 }
 

@@ -18,8 +18,7 @@ struct StartCheck {
 // A --prefs file that this app could not have written (see
 // Preferences::not_this_stores_file) is refused and left as it is; so is a script
 // that cannot be read, that is malformed or names an unknown command, and a start
-// scene that no builder makes. The preferences path, named or the default one,
-// must hold a regular file or nothing.
+// scene that no builder makes. The app's own data folder is never a reason to refuse.
 StartCheck check_start(const AppOptions& options);
 
 }  // namespace platform

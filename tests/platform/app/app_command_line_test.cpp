@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/services/pref_document.hpp"
+#include "platform/services/temp_folder.hpp"
 
 namespace {
 
@@ -26,32 +28,30 @@ struct Result {
   std::string errors;  // stderr
 };
 
-Result run_app(const std::string& args) {
+// env: variables set for the app ("XDG_DATA_HOME=/tmp/x").
+Result run_app(const std::string& args, const std::string& env = "") {
   // One file a test: ctest runs the tests of this file at once.
   std::string errors_file = ::testing::TempDir() + "app-cli-" +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".stderr";
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                            std::to_string(::getpid()) + ".stderr";
   // A hang (a pipe opened for reading) fails the case rather than the whole run.
-  std::string command = "timeout -k 2 20 " + std::string(APP_PATH) + " " + args + " 2>" + errors_file;
+  std::string command = env + " timeout -k 2 20 " + std::string(APP_PATH) + " " + args + " 2>" + errors_file;
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[512];
   while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
   int raw = pclose(pipe);
   std::ifstream errors(errors_file);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output,
-          std::string(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>())};
+  std::string error_text(std::istreambuf_iterator<char>(errors), {});
+  fs::remove(errors_file);
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output, error_text};
 }
 
-// A fresh folder under the test's temporary folder.
-fs::path fresh_folder(const std::string& name) {
-  fs::path folder = fs::path(::testing::TempDir()) / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
+using services_test::TempFolder;
 
 TEST(AppCommandLine, BadOptionsAndUnreadableScriptsExitWithTwoAndSaySoOnStderr) {
-  fs::path folder = fresh_folder("app-cli-scripts");
+  TempFolder temp;
+  const fs::path& folder = temp.path();
   std::string prefs = " --prefs " + (folder / "prefs.json").string();
   const std::pair<std::string, std::string> cases[] = {
       {"--bogus", "unknown option \"--bogus\""},
@@ -71,7 +71,8 @@ TEST(AppCommandLine, BadOptionsAndUnreadableScriptsExitWithTwoAndSaySoOnStderr) 
 // Only a regular file is ever written or kept aside as corrupt: "--prefs ~/Documents"
 // must leave the documents where they are.
 TEST(AppCommandLine, PreferencesThatAreNoFileAreRefusedAndLeftAlone) {
-  fs::path folder = fresh_folder("app-cli-prefs");
+  TempFolder temp;
+  const fs::path& folder = temp.path();
   fs::path documents = folder / "Documents";
   fs::create_directory(documents);
   std::ofstream(documents / "letter.txt") << "keep me";
@@ -188,12 +189,14 @@ TEST(AppCommandLine, NamesTheStoreDidNotWriteAreRefusedOrLeftAlone) {
        "F/analytics.jsonl is a symbolic link; it is left as it is", false, {"analytics.jsonl"}},
   };
   auto in_folder = [](std::string text, const fs::path& f) {
-    for (size_t at; (at = text.find("F/")) != std::string::npos;) text.replace(at, 1, f.string());
+    for (size_t at = 0; (at = text.find("F/", at)) != std::string::npos; at += f.string().size())
+      text.replace(at, 1, f.string());
     return text;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::path f = fresh_folder("app-cli-names");
+    TempFolder temp;
+    const fs::path& f = temp.path();
     std::ofstream(f / "notes.txt") << notes;
     std::ofstream(f / "play.scn") << script;
     if (c.make) c.make(f);
@@ -229,6 +232,43 @@ TEST(AppCommandLine, NamesTheStoreDidNotWriteAreRefusedOrLeftAlone) {
       EXPECT_TRUE(saved.values->count("Review") && saved.values->at("Review") == platform::PrefValue(25));
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(f / "prefs.json.tmp")));
+  }
+}
+
+// In the app's own data folder every file is the app's: one that does not decode, even
+// a huge one, is kept aside, and a name that is no file is left alone; the game starts.
+TEST(AppCommandLine, NothingInTheOwnDataFolderStopsAStart) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty: a pipe
+    const char* message;
+  };
+  const Case cases[] = {
+      {"text that is no preferences", "shopping: milk\n", "cannot be used (it is not JSON)"},
+      {"a save of 2 MB", "{\"pad\": {\"string\": \"" + std::string(2 << 20, 'x') + "\"}}\n", "is larger than 1 MB"},
+      {"a pipe", "", "is a pipe, not a regular file; it is left as it is"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    const fs::path& home = temp.path();
+    fs::path own = home / "minigames" / "minigames";
+    fs::create_directories(own);
+    fs::path file = own / "preferences.json";
+    if (c.bytes.empty()) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    else std::ofstream(file, std::ios::binary) << c.bytes;
+    std::ofstream(home / "play.scn") << "frames 1\n";
+
+    Result r = run_app("--headless --script " + (home / "play.scn").string(), "XDG_DATA_HOME=" + home.string());
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_NE(r.errors.find(file.string()), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+    if (c.bytes.empty()) {
+      EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
+      continue;
+    }
+    EXPECT_EQ(read_all(own / "preferences.json.corrupt-1"), c.bytes);
+    EXPECT_TRUE(platform::decode_preferences(read_all(file)).values);  // the start's save
   }
 }
 
