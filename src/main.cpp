@@ -7,9 +7,9 @@
 #include "platform/app/options.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/app/scenario_backend.hpp"
+#include "platform/app/start_checks.hpp"
 #include "platform/app/window_backend.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/services/file_io.hpp"
 
 int main(int argc, char** argv) {
   using namespace platform;
@@ -23,13 +23,14 @@ int main(int argc, char** argv) {
     std::cout << usage_text();
     return 0;
   }
-  // Only a regular file is ever replaced or kept aside as corrupt: "--prefs ~/Documents"
-  // must not move the folder away.
-  if (auto problem = not_a_regular_file(preferences_path(options))) {
-    std::cerr << "app: " << *problem << "; the preferences need a file (--prefs FILE)\n";
+  // Nothing may touch the disk before the whole command line is known to be good.
+  StartCheck start = check_start(options);
+  if (!start.error.empty()) {
+    std::cerr << "app: " << start.error << "\n";
     return 2;
   }
   Engine engine(options.seed);
   install_platform_modules(engine, options);
-  return options.headless ? run_scenario(engine, options, std::cout) : run_window(engine, options);
+  return options.headless ? run_scenario(engine, options, *start.script, std::cout)
+                          : run_window(engine, options, start.script);
 }

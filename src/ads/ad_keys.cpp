@@ -5,6 +5,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/services/preferences.hpp"
+#include "shell/stored_count.hpp"
 
 namespace ads {
 
@@ -40,7 +41,7 @@ void count_watch() {
   if (!key) return;  // both counters deleted: the pause is granted, nothing is counted
   int cap = key == kOlderWatches ? kOlderCap : kNewerCap;
   int watched = prefs().get_int(key);
-  if (watched != cap) prefs().set_int(key, watched + 1);
+  if (watched != cap) prefs().set_int(key, shell::count_up(watched));
 }
 
 std::string_view unlock_key_of(std::string_view button_name) {

@@ -6,6 +6,7 @@
 #include "platform/services/ad_network_install.hpp"
 #include "platform/services/network.hpp"
 #include "platform/services/preferences.hpp"
+#include "shell/ad_pause.hpp"
 #include "shell/main_menu.hpp"
 
 namespace ads {
@@ -72,8 +73,8 @@ void adsVIDEO::on_ad_finish(const std::string& placement, AdOutcome result) {
   bool finished = result == AdOutcome::finished;
   if (placement == "rewardedVideo") {
     if (finished) {
-      prefs().set_int("ADSSTOPTIME", kAdPauseSeconds);
-      shell::main_menu::ADSSTOPTIME = kAdPauseSeconds;
+      prefs().set_int("ADSSTOPTIME", shell::kAdPauseSeconds);
+      shell::main_menu::ADSSTOPTIME = shell::kAdPauseSeconds;
       count_watch();
       set_launch_count(0);
       prefs().save();

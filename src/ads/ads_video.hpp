@@ -15,8 +15,6 @@ namespace ads {
 class adsVIDEO : public platform::Component, public platform::SecondAdListener {
   COMPONENT_CLASS(adsVIDEO)
  public:
-  static constexpr int kAdPauseSeconds = 900;
-
   // A video of this network has started and not yet finished.
   bool videoStart = false;
   // The locked game button whose "rVideo" reward is pending; empty otherwise.

@@ -19,6 +19,7 @@
 #include "shell/main_menu_scenes.hpp"
 #include "shell/public_variable.hpp"
 #include "shell/review_count.hpp"
+#include "shell/stored_count.hpp"
 #include "shell/ui_kit.hpp"
 #include "shell/variable.hpp"
 
@@ -176,7 +177,7 @@ Object* main_menu::sibling(std::string_view name) const {
 
 void main_menu::launch() {
   for (const char* b : kMenuButtons) ads::set_hits(sibling(b), false);
-  int count = ads::launch_count() + 1;
+  int count = count_up(ads::launch_count());
   ads::set_launch_count(count);
   prefs().save();
   // The third launch of a cycle slides only the panel out.

@@ -1,5 +1,7 @@
 #include "shell/review_count.hpp"
 
+#include "shell/stored_count.hpp"
+
 namespace shell {
 
 ReviewEnableStep review_on_enable(std::optional<int> stored) {
@@ -8,6 +10,6 @@ ReviewEnableStep review_on_enable(std::optional<int> stored) {
   return {};
 }
 
-int review_on_start(int stored) { return stored == kReviewRated ? stored : stored + 1; }
+int review_on_start(int stored) { return stored == kReviewRated ? stored : count_up(stored); }
 
 }  // namespace shell

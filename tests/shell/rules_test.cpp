@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "shell/ad_pause.hpp"
@@ -26,6 +27,11 @@ TEST(AdPause, TimeAwayComesOffTheStoredSeconds) {
       {50, 10, 110.0, 100, 0},     // more time away than pause left: 0, never negative
       {900, std::nullopt, 500.0, 0, 900},  // no launch recorded: nothing is taken off
       {0, 3, 3.0, 0, 0},
+      // A damaged or hand-edited file: what is read is a pause of 0 to its full length.
+      {std::numeric_limits<int>::min(), 10, 15.0, 5, 0},
+      {std::numeric_limits<int>::max(), 10, 15.0, 5, kAdPauseSeconds - 5},
+      {std::numeric_limits<int>::max(), std::nullopt, 0.0, 0, kAdPauseSeconds},
+      {-1, std::nullopt, 0.0, 0, 0},
   };
   for (const Case& c : cases) {
     AgedAdPause aged = age_ad_pause(c.stored, c.tap, c.now);
@@ -55,6 +61,16 @@ TEST(ReviewCount, ARatingEndsPromptingForGood) {
   EXPECT_EQ(prompting_entries(100, std::nullopt, 25), (std::vector<int>{25}));
   EXPECT_EQ(review_on_start(kReviewRated), kReviewRated);
   EXPECT_FALSE(review_on_enable(kReviewRated).show_prompt);
+}
+
+TEST(ReviewCount, OddStoredCountsKeepTheirRulesAndNeverWrap) {
+  constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+  EXPECT_EQ(review_on_start(lowest), lowest + 1);  // below 0 counts up from there
+  EXPECT_EQ(review_on_start(highest), highest);
+  ReviewEnableStep past = review_on_enable(highest);  // past 25 restarts, with the prompt
+  EXPECT_EQ(past.store, 0);
+  EXPECT_TRUE(past.show_prompt);
+  EXPECT_FALSE(review_on_enable(lowest).store);
 }
 
 TEST(Scrolling, ThresholdsScaleWithTheScreenHeight) {

@@ -3,6 +3,7 @@
 // scene builders that tests may put in place for a while.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -21,8 +22,10 @@ namespace shell::testing {
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
+    // One folder a process: the same test of another build tree may run at the same time.
     folder_ = std::filesystem::temp_directory_path() /
-              ("shell-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("shell-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     start_engine();

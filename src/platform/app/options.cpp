@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -22,6 +23,11 @@ bool parse_size(const std::string& s, int& w, int& h) {
 
 // Negative numbers are values; "--" starts an option.
 bool is_option(const std::string& word) { return word.starts_with("--") || word == "-h"; }
+
+bool names_a_folder(const std::string& path) {
+  std::filesystem::path name = std::filesystem::path(path).filename();
+  return name.empty() || name == "." || name == "..";
+}
 
 }  // namespace
 
@@ -73,6 +79,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (a == "--prefs") {
       if (!value(v)) return r;
       if (v.empty()) return fail("--prefs needs the path of a file");
+      // "D/" names no file: taken as one, the saves would make the folder D and fail.
+      if (names_a_folder(v)) return fail("--prefs needs the path of a file, not of a folder: \"" + v + "\"");
       o.prefs_path = v;
     } else if (a == "--seed") {
       if (!value(v)) return r;

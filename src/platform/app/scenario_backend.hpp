@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string_view>
 
 namespace platform {
 
@@ -11,10 +12,10 @@ class Engine;
 class ScenarioRunner;
 struct AppOptions;
 
-// Loads options.scene, then runs the script. Returns the process exit status:
-// 0 passed, 1 a failed expectation, 2 an unreadable or malformed script or an
-// unknown scene.
-int run_scenario(Engine& engine, const AppOptions& options, std::ostream& out,
+// Loads options.scene, then runs the script (the text of options.script, read and
+// checked before the engine was set up). Returns the process exit status: 0 passed,
+// 1 a failed expectation, 2 a malformed line or an unknown scene.
+int run_scenario(Engine& engine, const AppOptions& options, std::string_view script, std::ostream& out,
                  const std::function<void(ScenarioRunner&)>& set_up = {});
 
 }  // namespace platform

@@ -50,6 +50,17 @@ int ScenarioRunner::run(std::string_view script, const std::string& source_name)
   return 0;
 }
 
+std::string ScenarioRunner::check(std::string_view script, const std::string& source_name) {
+  ParsedScript parsed = parse_script(script);
+  if (!parsed.error.empty()) return source_name + ": " + parsed.error;
+  for (const ScriptLine& line : parsed.lines) {
+    const std::string& word = line.words[0];
+    if (!find_builtin_command(word) && !extra_commands().count(word))
+      return source_name + ":" + std::to_string(line.number) + ": unknown command \"" + word + "\"";
+  }
+  return {};
+}
+
 void ScenarioRunner::execute(const std::vector<std::string>& words) {
   const std::string& word = words[0];
   if (const auto* command = find_builtin_command(word)) return (*command)(*this, words);

@@ -33,6 +33,9 @@ class ScenarioRunner {
 
   // 0 when every line passed, 1 on a failed expectation, 2 on a malformed line.
   int run(std::string_view script, const std::string& source_name);
+  // What can be told wrong before a run ("FILE: line 3: ...", an unknown command),
+  // empty when nothing: a script refused here never starts the app.
+  static std::string check(std::string_view script, const std::string& source_name);
 
   Engine& engine() { return engine_; }
   std::ostream& out() { return out_; }

@@ -26,7 +26,7 @@ void cmd_pref(ScenarioRunner& r, const Words& w) {
     auto type = parse_type_name(w[3]);
     if (!type) ScenarioRunner::malformed("a preference type is int, float or string, not \"" + w[3] + "\"");
     auto value = parse_value(*type, w[4]);
-    if (!value) ScenarioRunner::malformed("\"" + w[4] + "\" is not " + std::string(type_name(*type)) + " value");
+    if (!value) ScenarioRunner::malformed(std::string(value_rule(*type)) + ", not \"" + w[4] + "\"");
     p.set(w[2], *value);
   } else if (w.size() == 3 && w[1] == "delete") {
     p.delete_key(w[2]);

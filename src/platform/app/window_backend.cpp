@@ -139,8 +139,8 @@ class WindowLoop {
 
 // A scenario in a window: the virtual clock as headless, each frame shown, and
 // "screenshot FILE" writing what the window shows.
-int play_scenario(Engine& engine, GlWindow& window, const AppOptions& options) {
-  return run_scenario(engine, options, std::cout, [&](ScenarioRunner& runner) {
+int play_scenario(Engine& engine, GlWindow& window, const AppOptions& options, std::string_view script) {
+  return run_scenario(engine, options, script, std::cout, [&](ScenarioRunner& runner) {
     runner.after_frame = [&] {
       SDL_PumpEvents();
       window.swap();
@@ -157,7 +157,7 @@ int play_scenario(Engine& engine, GlWindow& window, const AppOptions& options) {
 
 }  // namespace
 
-int run_window(Engine& engine, const AppOptions& options) {
+int run_window(Engine& engine, const AppOptions& options, const std::optional<std::string>& script) {
   SdlInput::configure_hints();
   std::optional<GlWindow> window =
       GlWindow::open({.title = "Mini games", .width = options.window_width, .height = options.window_height,
@@ -168,7 +168,7 @@ int run_window(Engine& engine, const AppOptions& options) {
   // Before the first scene loads: its components may size themselves by the screen when created.
   engine.screen().width = std::max(1, window->drawable_width());
   engine.screen().height = std::max(1, window->drawable_height());
-  if (options.script) return play_scenario(engine, *window, options);
+  if (script) return play_scenario(engine, *window, options, *script);
   if (!engine.load_scene_now(options.scene)) return 2;
   return WindowLoop(engine, *window, options).run();
 }

@@ -4,6 +4,9 @@
 // Call with the engine's modules installed; the window adds the Renderer (it
 // needs the GL context) and loads the first scene.
 
+#include <optional>
+#include <string>
+
 namespace platform {
 
 class Engine;
@@ -11,7 +14,8 @@ struct AppOptions;
 
 // Returns the process exit status: 0 after the window closed (or the screenshot
 // was written), 1 when no window could be opened or the screenshot not written,
-// 2 for an unknown scene; with a script, the scenario's status.
-int run_window(Engine& engine, const AppOptions& options);
+// 2 for an unknown scene; with a script (the text of options.script), the
+// scenario's status.
+int run_window(Engine& engine, const AppOptions& options, const std::optional<std::string>& script = std::nullopt);
 
 }  // namespace platform

@@ -23,7 +23,9 @@ void Analytics::custom_event(std::string_view name, nlohmann::json values) {
   nlohmann::json line = {{"event", event.name}, {"values", event.values}};
   FileResult written = append_to_file(file_, json_text(line) + "\n");
   if (!written.ok && !write_failure_reported_) {
-    log_error("analytics events are not being recorded: ", written.error);
+    // What sits at the name is not the log's: the events are dropped, it stays as it is.
+    if (written.not_a_file) log_warning("analytics events are not being recorded: ", written.error);
+    else log_error("analytics events are not being recorded: ", written.error);
     write_failure_reported_ = true;
   }
   events_.push_back(std::move(event));

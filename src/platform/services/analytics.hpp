@@ -26,7 +26,8 @@ class Analytics : public EngineModule {
   static std::filesystem::path file_beside(const std::filesystem::path& preferences_file);
 
   // Values that are not an object are recorded as an empty dictionary, with a warning.
-  // A failed write is logged once; the event is still kept in memory.
+  // A failed write is logged once; the event is still kept in memory. A name that
+  // holds no regular file (a pipe, a link) is never written through: a warning.
   void custom_event(std::string_view name, nlohmann::json values = nlohmann::json::object());
 
   // The events of this run, in order.

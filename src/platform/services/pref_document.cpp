@@ -24,15 +24,21 @@ std::optional<PrefValue> decode_int(const json& v) {
   return std::nullopt;
 }
 
-std::optional<PrefValue> decode_value(const json& entry) {
+// The entry's value, or why it holds none.
+std::optional<PrefValue> decode_value(const json& entry, std::string& why) {
   if (!entry.is_object() || entry.size() != 1) return std::nullopt;
   auto type = parse_type_name(entry.begin().key());
   if (!type) return std::nullopt;
   const json& v = entry.begin().value();
-  if (*type == PrefType::int_value) return decode_int(v);
-  if (!v.is_string()) return std::nullopt;
-  return parse_value(*type, v.get_ref<const std::string&>());
+  std::optional<PrefValue> value;
+  if (*type == PrefType::int_value) value = decode_int(v);
+  else if (v.is_string()) value = parse_value(*type, v.get_ref<const std::string&>());
+  else return std::nullopt;
+  if (!value) why = "holds " + json_text(v) + "; " + std::string(value_rule(*type));
+  return value;
 }
+
+bool is_json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
@@ -56,11 +62,26 @@ DecodedPreferences decode_preferences(std::string_view text) {
   if (!doc.is_object()) return {std::nullopt, "it is not a JSON object"};
   PrefMap values;
   for (auto it = doc.begin(); it != doc.end(); ++it) {
-    auto value = decode_value(it.value());
-    if (!value) return {std::nullopt, "the key \"" + it.key() + "\" holds no int, float or string value"};
+    std::string why = "holds no int, float or string value";
+    auto value = decode_value(it.value(), why);
+    if (!value) return {std::nullopt, "the key " + json_text(it.key()) + " " + why};
     values.emplace(it.key(), std::move(*value));
   }
   return {std::move(values), {}};
+}
+
+bool starts_like_preferences(std::string_view text) {
+  size_t i = 0;
+  auto skip_space = [&] {
+    while (i < text.size() && is_json_space(text[i])) ++i;
+  };
+  if (text.empty()) return true;
+  skip_space();
+  if (i == text.size() || text[i] != '{') return false;
+  ++i;
+  skip_space();
+  // Cut short after the brace (a save that never finished) still looks like one.
+  return i == text.size() || text[i] == '"' || text[i] == '}';
 }
 
 }  // namespace platform

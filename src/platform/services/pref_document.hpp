@@ -27,4 +27,8 @@ struct DecodedPreferences {
 };
 DecodedPreferences decode_preferences(std::string_view text);
 
+// Whether the text could be one this store wrote, whole or cut short: empty, or a JSON
+// object at its start. A user's notes or script is not, and must never be taken over.
+bool starts_like_preferences(std::string_view text);
+
 }  // namespace platform

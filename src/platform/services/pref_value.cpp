@@ -68,6 +68,15 @@ std::optional<PrefValue> parse_value(PrefType type, std::string_view text) {
   return std::nullopt;
 }
 
+std::string_view value_rule(PrefType type) {
+  switch (type) {
+    case PrefType::int_value: return "the value must be a whole number from -2147483648 to 2147483647";
+    case PrefType::float_value: return "the value must be a finite float";
+    case PrefType::string_value: return "the value must be a string";
+  }
+  return {};
+}
+
 std::string valid_utf8(std::string_view text) {
   // The JSON writer already knows how to mend UTF-8; reading its output back gives the mended text.
   std::string quoted = json_text(std::string(text));

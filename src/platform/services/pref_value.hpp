@@ -25,6 +25,9 @@ std::string value_text(const PrefValue& value);
 // The inverse of value_text; nullopt when the text is not a whole value of the type.
 // Floats are finite: "nan" and "inf" are no value (a NaN record never compares).
 std::optional<PrefValue> parse_value(PrefType type, std::string_view text);
+// What a value of the type must be, for messages when parse_value refuses a text:
+// "the value must be a finite float".
+std::string_view value_rule(PrefType type);
 
 // Invalid UTF-8 sequences replaced by U+FFFD, so that what is kept is what the file holds.
 std::string valid_utf8(std::string_view text);

@@ -16,14 +16,26 @@ std::filesystem::path Preferences::backup_file() const {
   return backup;
 }
 
+std::optional<std::string> Preferences::not_this_stores_file(const std::filesystem::path& file) {
+  FileContent content = read_file(file, kLargestFile);
+  if (content.missing) return std::nullopt;
+  if (content.too_large) return content.error + ", far more than this app writes";
+  if (!content.bytes) return content.error;
+  if (!starts_like_preferences(*content.bytes)) return file.string() + " does not start with a JSON object";
+  return std::nullopt;
+}
+
 void Preferences::load() {
-  if (auto problem = not_a_regular_file(file_)) {
+  // Looked at before it is opened: opening a device may do something.
+  std::optional<std::string> problem = not_a_regular_file(file_);
+  FileContent content = problem ? FileContent{} : read_file(file_, kLargestFile);
+  if (content.not_a_file) problem = content.error;  // put there since the look
+  if (problem) {
     log_error("cannot use the preferences file: ", *problem, "; it is left as it is and the store starts from defaults");
     return;
   }
-  FileContent content = read_file(file_);
   if (content.missing) return;
-  std::string reason = content.error;
+  std::string reason = content.too_large ? content.error + ", far more than this app writes" : content.error;
   if (content.bytes) {
     DecodedPreferences decoded = decode_preferences(*content.bytes);
     if (decoded.values) {
@@ -37,9 +49,11 @@ void Preferences::load() {
   auto aside = move_aside(file_, "corrupt", aside_error);
   std::string kept = aside ? "kept it as " + aside->string() : "could not keep it aside: " + aside_error;
   std::string head = concat("the preferences file ", file_.string(), " cannot be used (", reason, "); ", kept, "; ");
-  auto backup = read_backup();
+  std::string backup_problem;
+  auto backup = read_backup(backup_problem);
   if (!backup) {
-    log_error(head, "starting from defaults");
+    log_error(head, backup_problem.empty() ? "" : "the backup " + backup_problem + "; ", "starting from defaults");
+    if (!backup_problem.empty()) reported_.insert(backup_file());
     return;
   }
   values_ = std::move(backup->second);
@@ -47,14 +61,26 @@ void Preferences::load() {
   FileResult restored = aside ? replace_file(file_, backup->first) : FileResult{false, "the bad file is in the way"};
   log_warning(head, "restored the previous save from ", backup_file().string(),
               restored.ok ? "" : " (in memory only: " + restored.error + ")");
+  report(restored.notes);
 }
 
-std::optional<std::pair<std::string, PrefMap>> Preferences::read_backup() const {
-  FileContent content = read_file(backup_file());
-  if (!content.bytes) return std::nullopt;
+std::optional<std::pair<std::string, PrefMap>> Preferences::read_backup(std::string& why) const {
+  FileContent content = read_file(backup_file(), kLargestFile);
+  if (!content.bytes) {
+    if (!content.missing) why = content.error;
+    return std::nullopt;
+  }
   DecodedPreferences decoded = decode_preferences(*content.bytes);
-  if (!decoded.values) return std::nullopt;
+  if (!decoded.values) {
+    why = concat(backup_file().string(), " cannot be used either (", decoded.error, ")");
+    return std::nullopt;
+  }
   return std::pair{std::move(*content.bytes), std::move(*decoded.values)};
+}
+
+void Preferences::report(const std::vector<FileNote>& notes) {
+  for (const FileNote& note : notes)
+    if (reported_.insert(note.path).second) log_warning("preferences: ", note.text);
 }
 
 bool Preferences::save() {
@@ -64,6 +90,7 @@ bool Preferences::save() {
   }
   FileResult written = replace_file(file_, encode_preferences(values_), backup_file());
   if (!written.ok) log_error("the preferences were not saved: ", written.error);
+  report(written.notes);
   return written.ok;
 }
 
@@ -91,7 +118,7 @@ std::string Preferences::get_string(std::string_view key, std::string_view fallb
 void Preferences::set(std::string_view key, PrefValue value) {
   // Saved, it would make the whole file unreadable.
   if (auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
-    log_error("the preference \"", key, "\" was not set: ", value_text(value), " is not a finite number");
+    log_error("the preference \"", key, "\" was not set: ", value_rule(PrefType::float_value), ", not ", value_text(value));
     return;
   }
   if (auto* s = std::get_if<std::string>(&value)) *s = valid_utf8(*s);

@@ -46,6 +46,10 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--scene", "--headless", "--script", "a.scn"}, "--scene needs a value"},
       {{"--prefs", "-h"}, "--prefs needs a value"},
       {{"--prefs", ""}, "--prefs needs the path of a file"},
+      // Each names a folder: taken as a file, the saves would make the folder and fail.
+      {{"--prefs", "D/"}, "--prefs needs the path of a file, not of a folder: \"D/\""},
+      {{"--prefs", "/tmp/."}, "not of a folder"},
+      {{"--prefs", "a/.."}, "not of a folder"},
       {{"--seed", "-1"}, "--seed needs a whole number"},
       {{"--window", "wide"}, "--window needs WIDTHxHEIGHT"},
       {{"--window", "10x10"}, "--window needs WIDTHxHEIGHT"},

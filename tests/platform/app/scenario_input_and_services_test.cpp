@@ -172,10 +172,16 @@ TEST_F(RunnerCommands, PreferenceExpectationsReportWhatTheStoreHolds) {
   EXPECT_EQ(play("expect pref unlock2 1"), 1);
   EXPECT_NE(out_.str().find("found:    unlock2 absent"), std::string::npos) << out_.str();
   EXPECT_EQ(play("pref set Review int many"), 2);
+  EXPECT_NE(out_.str().find("the value must be a whole number from -2147483648 to 2147483647, not \"many\""),
+            std::string::npos)
+      << out_.str();
   EXPECT_EQ(play("pref set Review long 1"), 2);
   // A NaN record never compares: non-finite floats are no value.
   for (const char* text : {"nan", "inf", "-inf", "infinity"}) {
     EXPECT_EQ(play(std::string("pref set JumpGolfScore float ") + text), 2) << text;
+    EXPECT_NE(out_.str().find("the value must be a finite float, not \"" + std::string(text) + "\""),
+              std::string::npos)
+        << out_.str();
     EXPECT_FALSE(engine_->module<Preferences>()->has_key("JumpGolfScore")) << text;
   }
 }

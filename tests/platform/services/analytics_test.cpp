@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include "platform/services/analytics.hpp"
 #include "temp_folder.hpp"
@@ -68,6 +71,38 @@ TEST(Analytics, AWriteFailureIsLoggedOnceAndEventsStayInMemory) {
   EXPECT_EQ(a.events().size(), 2u);
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0].first, LogLevel::error);
+}
+
+// A pipe or a link at the log's name: never waited on, never written through.
+TEST(Analytics, ALogNameThatIsNoFileIsLeftAloneWithOneWarning) {
+  const std::string notes = "my notes\n";
+  struct Case {
+    const char* name;
+    std::function<void(const TempFolder&)> make;
+    std::filesystem::file_type type;
+  };
+  const Case cases[] = {
+      {"a pipe", [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "analytics.jsonl").c_str(), 0600), 0); },
+       std::filesystem::file_type::fifo},
+      {"a link", [](const TempFolder& f) { std::filesystem::create_symlink(f / "notes.txt", f / "analytics.jsonl"); },
+       std::filesystem::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    write_bytes(folder / "notes.txt", notes);
+    c.make(folder);
+    Analytics a(folder / "analytics.jsonl");
+    LogRecorder log;
+    a.custom_event("評価", {{"評価", "3"}});
+    a.custom_event("評価", {{"評価", "4"}});
+    EXPECT_EQ(a.events().size(), 2u);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].first, LogLevel::warning);
+    EXPECT_NE(log.lines[0].second.find("it is left as it is"), std::string::npos) << log.lines[0].second;
+    EXPECT_EQ(std::filesystem::symlink_status(folder / "analytics.jsonl").type(), c.type);
+    EXPECT_EQ(services_test::read_bytes(folder / "notes.txt"), notes);
+  }
 }
 
 }  // namespace

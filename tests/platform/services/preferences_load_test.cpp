@@ -55,6 +55,8 @@ TEST_F(PreferencesLoad, ABadFileIsKeptAsideReportedOnceAndTheStoreStartsEmpty) {
       {"an int too wide", R"({"Lang_ini": {"int": 4294967296}})"},
       {"a float that is no number", R"({"JumpGolfScore": {"float": "fast"}})"},
       {"an unknown type", R"({"k": {"double": "1"}})"},
+      // Far more than the app writes, even if well formed: loading it would cost seconds.
+      {"larger than the bound", R"({"pad": {"string": ")" + std::string(Preferences::kLargestFile, 'x') + "\"}}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +141,10 @@ TEST_F(PreferencesLoad, ANonFiniteFloatIsABadValueAndThePreviousSaveIsUsed) {
     Preferences p(path);
     EXPECT_EQ(p.get_float("JumpGolfScore"), 41.52f);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].second.find("\"JumpGolfScore\""), std::string::npos) << log.lines[0].second;
+    EXPECT_NE(log.lines[0].second.find("\"JumpGolfScore\" holds \"" + std::string(text) +
+                                       "\"; the value must be a finite float"),
+              std::string::npos)
+        << log.lines[0].second;
     EXPECT_EQ(read_bytes(own / "prefs.json.corrupt-1"), bad);
   }
 }
@@ -186,6 +191,48 @@ TEST_F(PreferencesLoad, WhatIsNoRegularFileIsLeftExactlyAsItIs) {
     // Nothing beside it either: no file kept aside, no backup, no temporary.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(own.path()), {}), 1);
   }
+}
+
+// A path the user named is taken over only when this store could have written what is
+// there; anything else (their notes, a script given in the wrong place) is left alone.
+TEST_F(PreferencesLoad, OnlyWhatThisStoreCouldHaveWrittenIsTakenForItsOwn) {
+  std::string good = good_file_bytes();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool own;
+  };
+  const Case cases[] = {
+      {"a save", good, true},
+      {"an empty file", "", true},
+      {"a save cut short after its brace", "{", true},
+      {"a save cut short in its first key", "{\n  \"Lang_", true},
+      {"an empty object with blanks around", " \r\n{ }\n", true},
+      {"a user's notes", "shopping: milk, eggs\n", false},
+      {"a scenario script", "frames 1\ntap button1\n", false},
+      {"a JSON list", "[1, 2]", false},
+      {"a brace and then no key", "{ frames 1 }", false},
+      {"blanks only", " \n\t", false},
+      {"zeros", std::string(64, '\0'), false},
+      {"a save larger than the bound", "{\"pad\": {\"string\": \"" + std::string(Preferences::kLargestFile, 'x') + "\"}}",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder own;
+    std::filesystem::path path = own / "prefs.json";
+    write_bytes(path, c.bytes);
+    std::optional<std::string> refused = Preferences::not_this_stores_file(path);
+    EXPECT_EQ(!refused, c.own) << refused.value_or("");
+    if (refused) {
+      EXPECT_NE(refused->find(path.string()), std::string::npos) << *refused;
+    }
+  }
+  TempFolder own;
+  EXPECT_FALSE(Preferences::not_this_stores_file(own / "new.json"));  // a first run
+  EXPECT_EQ(Preferences::not_this_stores_file(own.path()), own.path().string() + " is a folder");
+  ASSERT_EQ(::mkfifo((own / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(Preferences::not_this_stores_file(own / "pipe"), (own / "pipe").string() + " is a pipe, not a regular file");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -36,6 +38,8 @@ struct FailureCase {
   std::function<void(const fs::path& file)> unblock;
 };
 
+rlimit file_size_limit{};
+
 fs::path with_suffix(const fs::path& file, const char* suffix) {
   fs::path p = file;
   p += suffix;
@@ -52,12 +56,18 @@ const FailureCase kCases[] = {
     {"the temporary file's name taken by a folder",
      [](const fs::path& file) { return fs::create_directory(with_suffix(file, ".tmp")); },
      [](const fs::path& file) { fs::remove(with_suffix(file, ".tmp")); }},
+    // No room for more than a few bytes: the writes of the save fail part way. (A link
+    // to /dev/full at the temporary name no longer does: the save never writes through
+    // a link there.)
     {"a full disk",
-     [](const fs::path& file) {
-       fs::create_symlink("/dev/full", with_suffix(file, ".tmp"));
-       return true;
+     [](const fs::path&) {
+       ::signal(SIGXFSZ, SIG_IGN);
+       ::getrlimit(RLIMIT_FSIZE, &file_size_limit);
+       rlimit small = file_size_limit;
+       small.rlim_cur = 16;
+       return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
      },
-     [](const fs::path& file) { fs::remove(with_suffix(file, ".tmp")); }},
+     [](const fs::path&) { ::setrlimit(RLIMIT_FSIZE, &file_size_limit); }},
 };
 
 TEST(PreferencesSaveFailure, IsReportedAndKeepsTheValuesAndTheOldFile) {
