@@ -1,4 +1,4 @@
-// Every game's pads, sticks and wheels, held through a pause of 10 s: while the
+// Every game's pads, sticks, wheels, cards and tiles, held through a pause of 10 s: while the
 // window is open the finger moves on, and nothing it controls moves; at the
 // resume it stands where it stood, and from then on it goes exactly as in a run
 // with no pause where the same finger goes down at the resume's place and
@@ -115,6 +115,24 @@ void mini_golf(PauseFreeze& t) {
   t.load_scene("miniGolf");
   t.tap("button1");
   t.seconds(5);
+}
+
+void speed(PauseFreeze& t) {
+  t.load_scene("speed", 2);
+  t.tap("StartPanel/1");
+  t.seconds(7);
+}
+
+void puzzle(PauseFreeze& t) {
+  t.load_scene("Pazul", 30);
+  t.tap("button1");
+  t.seconds(2);
+  t.tap("bt1");
+  t.seconds(8);
+  // The tiles are all "SVG Image": the one on cell01 is named so the table can watch it.
+  const Vec3 cell = t.find("Canvas1/Frame/cell01").transform().position();
+  for (Transform* tile : t.find("Canvas1").transform().children())
+    if (tile->object().name() == "SVG Image" && tile->position() == cell) tile->object().set_name("tile01");
 }
 
 struct Move {
@@ -243,6 +261,9 @@ TEST_F(PauseFreeze, AControlHeldThroughThePauseActsFromTheResumeOnAsAFreshPress)
       {"mini golf", mini_golf, "club", {"Ball1"}, {5, 5}, pull({5, 5}, {60, 120}, true), 60},
       {"parkour", [](PauseFreeze& t) { t.load_scene("Parkuiu"); }, "joystick", {"Player"}, {45, 0},
        pull({45, 0}, {0, 100}, false), 60},
+      {"speed", speed, "1", {"1"}, {5, 5}, pull({5, 5}, {60, -200}, false), 30},
+      {"puzzle", puzzle, "Canvas1/Frame/cell01", {"tile01"}, {5, 0}, pull({5, 0}, {-80, 0}, true),
+       60},
       {"human figure", [](PauseFreeze& t) { t.load_scene("humanFigure"); }, "Pad", {"Human"}, {20, 0},
        pull({20, 0}, {-200, 0}, false), 60},
   };

@@ -17,7 +17,10 @@ class RectTransform;
 
 namespace games::puzzle {
 
-class block : public platform::Component, public platform::PointerDownHandler, public platform::DragHandler {
+class block : public platform::Component,
+              public platform::PointerDownHandler,
+              public platform::DragHandler,
+              public platform::FreezableControl {
   COMPONENT_CLASS(block)
  public:
   uint8_t zahyouX = 0;
@@ -34,6 +37,8 @@ class block : public platform::Component, public platform::PointerDownHandler, p
   void update() override;
   void on_pointer_down(const platform::PointerEvent& event) override;
   void on_drag(const platform::PointerEvent& event) override;
+  // A tile holds nothing between its press and its slide.
+  void on_pointer_cancel(const platform::PointerEvent&) override {}
 
   void Restart();
   void Enddrag();

@@ -21,7 +21,8 @@ class ko_obj;
 class Last_one : public platform::Component,
                  public platform::PointerDownHandler,
                  public platform::DragHandler,
-                 public platform::EndDragHandler {
+                 public platform::EndDragHandler,
+                 public platform::FreezableControl {
   COMPONENT_CLASS(Last_one)
  public:
   platform::Vec2 setPos;
@@ -40,6 +41,8 @@ class Last_one : public platform::Component,
   void on_pointer_down(const platform::PointerEvent& event) override;
   void on_drag(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The swipe is dropped: the goal goes into the gap only on a swipe's end.
+  void on_pointer_cancel(const platform::PointerEvent&) override { draging = 0; }
 
   // Back to the rest position, the tiles re-registered in the grid.
   void Restart();

@@ -25,7 +25,8 @@ class ReflexesButton : public platform::Component,
                        public platform::PointerDownHandler,
                        public platform::PointerUpHandler,
                        public platform::DragHandler,
-                       public platform::EndDragHandler {
+                       public platform::EndDragHandler,
+                       public platform::FreezableControl {
   COMPONENT_CLASS(ReflexesButton)
  public:
   platform::Vec2 TochStartPos;
@@ -48,6 +49,8 @@ class ReflexesButton : public platform::Component,
   void on_drag(const platform::PointerEvent& event) override;
   void on_pointer_up(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  // The gesture read so far is dropped, so it cannot answer after the resume.
+  void on_pointer_cancel(const platform::PointerEvent&) override { A.clear(); }
 
   platform::Routine Anim();
   platform::Routine _Anim();

@@ -19,7 +19,10 @@ namespace games::reflexes {
 
 class GameCon;
 
-class ReflexesFinal : public platform::Component, public platform::PointerDownHandler, public platform::PointerUpHandler {
+class ReflexesFinal : public platform::Component,
+                      public platform::PointerDownHandler,
+                      public platform::PointerUpHandler,
+                      public platform::FreezableControl {
   COMPONENT_CLASS(ReflexesFinal)
  public:
   platform::Vec2 TochStartPos;
@@ -42,6 +45,8 @@ class ReflexesFinal : public platform::Component, public platform::PointerDownHa
 
   void on_pointer_down(const platform::PointerEvent& event) override;
   void on_pointer_up(const platform::PointerEvent& event) override;
+  // A tap counts on its release, so a cancelled press counts nothing.
+  void on_pointer_cancel(const platform::PointerEvent&) override {}
 
   platform::Routine Anim2();
   platform::Routine Anim();

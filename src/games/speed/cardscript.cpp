@@ -58,6 +58,9 @@ void cardscript::on_end_drag(const PointerEvent&) {
   if (Image* image = picture()) image->set_enabled(true);
 }
 
+// A card is played only on touching a pile, so a cancelled drag goes home as a dropped one.
+void cardscript::on_pointer_cancel(const PointerEvent& event) { on_end_drag(event); }
+
 Routine cardscript::draping() { co_await start_routine("_draping", _draping()); }
 
 Routine cardscript::_draping() {

@@ -19,7 +19,10 @@ namespace games::speed {
 
 class card52;
 
-class cardscript : public platform::Component, public platform::DragHandler, public platform::EndDragHandler {
+class cardscript : public platform::Component,
+                   public platform::DragHandler,
+                   public platform::EndDragHandler,
+                   public platform::FreezableControl {
   COMPONENT_CLASS(cardscript)
  public:
   platform::Vec2 startPos;  // home, in the parent's space
@@ -35,6 +38,7 @@ class cardscript : public platform::Component, public platform::DragHandler, pub
   void update() override;
   void on_drag(const platform::PointerEvent& event) override;
   void on_end_drag(const platform::PointerEvent& event) override;
+  void on_pointer_cancel(const platform::PointerEvent& event) override;
   void on_trigger_enter_2d(platform::Collider2D& other) override;
   void on_trigger_exit_2d(platform::Collider2D& other) override;
 
