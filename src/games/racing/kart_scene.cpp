@@ -61,7 +61,7 @@ namespace {
 // Kart tuning: with the catch-up forces of about 210 and the road's drag of
 // 0.6 a player's kart runs at about 7 units a second on the road and under 3
 // in a corner zone (drag 1.5); the computer's about 6 and 4.7 (drags 1.0 and
-// 1.3). The road is 5 units wide and the close view 7.6 units high.
+// 1.3). The road is 7 units wide and the close view 7.6 units high.
 constexpr float kKartMass = 50;
 constexpr Vec3 kKartSize{1, 0.45f, 1.6f};
 constexpr Vec3 kWheelSize{0.3f, 0.3f, 0.42f};
