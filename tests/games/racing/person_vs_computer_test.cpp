@@ -115,7 +115,7 @@ TEST_F(PersonVersusComputer, AGoodLineBeatsTheComputerOnEveryCourse) {
   for (const char* course : kCourses) {
     double margin = race(course, kGood);
     std::printf("%s: the good driver finishes %.2f s ahead\n", course, margin);
-    EXPECT_GT(margin, 0.9) << course;
+    EXPECT_GE(margin, 1.0) << course;
   }
 }
 
