@@ -78,7 +78,9 @@ constexpr Color kResult{1, 0.92f, 0.3f, 0};
 constexpr float kHeadingOffset[] = {90, 270};
 // Behind texts that lie over the course.
 constexpr Color kBacking{0.05f, 0.07f, 0.12f, 0.78f};
-// The player's tag in its half's outer corner, left of the wheel, where no kart is drawn in the close view.
+// The player's tag in its half's outer corner, left of the wheel: clear of the
+// countdown and the tutorial's texts, and off the middle, where the close view
+// keeps the karts.
 constexpr Vec2 kTagAt{-430, -418}, kTagSize{190, 110};
 
 struct Kart {
