@@ -24,7 +24,10 @@ namespace {
 constexpr float kWallThickness = 0.6f;
 constexpr float kWallHeight = 1;
 constexpr float kTriggerHeight = 3;
-constexpr float kCornerTurn = 60;  // degrees: a sharper turn slows the karts in a corner zone
+constexpr float kCornerTurn = 60;  // degrees: a sharper turn has a corner zone on its outside
+// Of the half width, outward from a sharp corner of the centreline: where its
+// corner zone starts, and where the computer's line passes it.
+constexpr float kCornerInside = 0.2f, kComputerWide = 0.6f;
 constexpr float kArcStep = 30;     // degrees of an outer wall's bend per piece
 constexpr float kGridBehind = 3, kGridApart = 1.2f, kMarkerAhead = 2;
 constexpr Color kGrass{0.33f, 0.6f, 0.27f, 1};
@@ -141,6 +144,27 @@ void build_walls(Object& track, const Centreline& line, float half_width) {
   }
 }
 
+bool sharp(const Centreline& line, int corner) { return std::abs(line.turn(corner)) >= kCornerTurn; }
+
+// Away from the inside of a corner, along the bisector of its two segments.
+Vec2 outward(const Centreline& line, int corner) {
+  float side = line.turn(corner) > 0 ? -1.0f : 1.0f;  // right of a left turn
+  return (left_of(line.dir(corner - 1)) + left_of(line.dir(corner))).normalized() * side;
+}
+
+// A sharp bend slows a kart only on its outside, from just beyond the
+// centreline's corner out to the outer wall: a kart that keeps to the inside
+// drives through at the road's pace, one that runs wide pays for it.
+void corner_zone(Object& track, const Centreline& line, int corner, float half_width) {
+  Vec2 out = outward(line, corner);
+  Vec2 from = line.at(corner) + out * (half_width * kCornerInside);
+  Vec2 to = line.at(corner) + out * (half_width + kWallThickness);
+  Object& zone = block(track, "cornerZone", from, to, half_width * 2, kRoadY + kTriggerHeight / 2, kTriggerHeight);
+  zone.get_component<BoxCollider>()->set_trigger(true);
+  zone.set_layer(kCourseTriggerLayer);
+  zone.add_component<cornormeshcol>();
+}
+
 void build_road(Object& track, const Centreline& line, float half_width) {
   const int n = static_cast<int>(line.size());
   for (int i = 0; i < n; ++i) {
@@ -151,15 +175,14 @@ void build_road(Object& track, const Centreline& line, float half_width) {
     Object& cover = block(track, "roadZone", a, b, half_width * 2, kRoadY + kTriggerHeight / 2, kTriggerHeight);
     cover.get_component<BoxCollider>()->set_trigger(true);
     cover.set_layer(kCourseTriggerLayer);
-    bool corner = std::abs(line.turn(i)) >= kCornerTurn;
-    Object& join = track.create_child(corner ? "cornerZone" : "roadZone");
+    Object& join = track.create_child("roadZone");
     join.transform().set_local_position(ground(a, kRoadY + kTriggerHeight / 2));
     auto& round = join.add_component<CylinderCollider>();
-    round.set_radius(half_width + (corner ? 0.5f : 0));
+    round.set_radius(half_width);
     round.set_height(kTriggerHeight);
     round.set_trigger(true);
     join.set_layer(kCourseTriggerLayer);
-    if (corner) join.add_component<cornormeshcol>();
+    if (sharp(line, i)) corner_zone(track, line, i, half_width);
   }
   // The centre dashes, so that speed shows in the close view.
   constexpr float kDashEvery = 4.5f, kDashLength = 1.8f;
@@ -211,13 +234,19 @@ Course build_course(Scene& scene, const CourseData& data) {
     out.grid[k] = ground(start - dir * kGridBehind + left * (k == 0 ? kGridApart : -kGridApart), kRoadY + 0.3f);
   out.heading = 270 - std::atan2(dir.y, dir.x) * 57.29578f;
 
-  // Waypoint 0 is where the marker waits; 1 to 32 go once round the lap.
-  float from = line.arc_to(data.start_segment, data.start_at) + kMarkerAhead;
+  // The computer's line follows the centreline but swings wide round the
+  // sharp corners, through their zones: a person who takes them on the
+  // inside gains there. Waypoint 0 is where the marker waits; 1 to 32 go once
+  // round the lap.
+  Centreline computer = line;
+  for (int i = 0; i < static_cast<int>(line.size()); ++i)
+    if (sharp(line, i)) computer.p[i] = line.at(i) + outward(line, i) * (w * kComputerWide);
+  float from = computer.arc_to(data.start_segment, data.start_at) + kMarkerAhead;
   Object& points = scene.create("waypoints");
-  const float step = line.perimeter() / static_cast<float>(kWaypoints - 1);
+  const float step = computer.perimeter() / static_cast<float>(kWaypoints - 1);
   for (size_t k = 0; k < kWaypoints; ++k) {
     Object& p = points.create_child("waypoint" + std::to_string(k));
-    p.transform().set_local_position(ground(line.point_at(from + step * static_cast<float>(k)), kRoadY + 0.3f));
+    p.transform().set_local_position(ground(computer.point_at(from + step * static_cast<float>(k)), kRoadY + 0.3f));
     out.waypoints.push_back(&p.transform());
   }
   out.marker = out.waypoints.front()->local_position();

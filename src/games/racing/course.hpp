@@ -1,9 +1,9 @@
 #pragma once
 // One helper builds every kart course from its data: the ground, the road
 // along a closed centreline with round joins, walls on both edges, triggers
-// that cover the road (corner zones at the sharp turns), the checkpoints and
-// the start and finish line under the course state, the computer's waypoints
-// and the starting grid.
+// that cover the road (corner zones on the outside of the sharp turns), the
+// checkpoints and the start and finish line under the course state, the
+// computer's waypoints and the starting grid.
 
 #include <vector>
 
@@ -22,7 +22,7 @@ class golflag;
 
 struct CourseData {
   std::vector<platform::Vec2> path;  // centreline corners (world x, z) in driving order; the loop closes
-  float half_width = 2.5f;
+  float half_width = 3.5f;            // room for a line inside the corner zones
   int start_segment = 0;                // the line crosses the road from path[i] to path[i + 1] ...
   float start_at = 0.5f;                // ... this far along it
   std::vector<int> checkpoints;         // segments with a checkpoint at their middle, in lap order

@@ -61,7 +61,7 @@ namespace {
 // Kart tuning: with the catch-up forces of about 210 and the road's drag of
 // 0.6 a player's kart runs at about 7 units a second on the road and under 3
 // in a corner zone (drag 1.5); the computer's about 6 and 4.7 (drags 1.0 and
-// 1.3). The road is 5 units wide and the close view 7.6 units high.
+// 1.3). The road is 7 units wide and the close view 7.6 units high.
 constexpr float kKartMass = 50;
 constexpr Vec3 kKartSize{1, 0.45f, 1.6f};
 constexpr Vec3 kWheelSize{0.3f, 0.3f, 0.42f};
@@ -76,6 +76,12 @@ constexpr Color kPaint[] = {{0.2f, 0.75f, 0.3f, 1}, {0.95f, 0.55f, 0.15f, 1}};
 constexpr Color kButton{0.2f, 0.55f, 0.95f, 1};
 constexpr Color kResult{1, 0.92f, 0.3f, 0};
 constexpr float kHeadingOffset[] = {90, 270};
+// Behind texts that lie over the course.
+constexpr Color kBacking{0.05f, 0.07f, 0.12f, 0.78f};
+// The player's tag in its half's outer corner, left of the wheel: clear of the
+// countdown and the tutorial's texts, and off the middle, where the close view
+// keeps the karts.
+constexpr Vec2 kTagAt{-430, -418}, kTagSize{190, 110};
 
 struct Kart {
   Object* object;
@@ -207,14 +213,19 @@ HalfParts build_half(const Half& half, const CourseData& course, const Course& b
   marker_slide.fade_out_delay = 3;
   marker_slide.fade_out_duration = 0.5f;
 
-  // The player's tag above and left of the middle, the result below it with the next-race button.
-  Object& tag_o = half.element("Text", {-80, 80}, {260, 130});
-  tag_o.get_component<RectTransform>()->set_pivot({1, 0});
-  Text& tag_text = tag_o.add_component<Text>();
+  // The player's tag: the start sequence places "Text" above and left of the
+  // middle, where the karts and the countdown run, so its label hangs from
+  // there down to the half's outer corner, on a backing, and stays readable
+  // all race.
+  Object& tag_o = half.element("Text", {-80, 80}, {0, 0});
+  Image& tag_back = shell::ui_image(tag_o, "Tag", (kTagAt - Vec2{-80, 80}) * half.s, kTagSize * half.s, kBacking,
+                                    shell::art::rounded_panel(Color::white(), 0.3f));
+  tag_back.raycast_target = false;
+  Text& tag_text = tag_back.object().add_component<Text>();
   tag_text.text = tag;
-  tag_text.font_size = static_cast<int>(half.px(72));
-  tag_text.color = {1, 1, 1, 0.9f};
-  tag_text.alignment = TextAnchor::middle_right;
+  tag_text.font_size = static_cast<int>(half.px(64));
+  tag_text.color = Color::white();
+  tag_text.alignment = TextAnchor::middle_center;
   tag_text.raycast_target = false;
 
   Object& result_o = half.element(first ? "Text 1" : "Text2", {0, 80}, {700, 200});
@@ -250,7 +261,12 @@ HalfParts build_half(const Half& half, const CourseData& course, const Course& b
   wheel.bbb = kHeadingOffset[first ? 0 : 1];
   wheel.scrpt = built.state;
 
-  Object& tutorial = half.element("TutorialText", {0, 330}, {1040, 220});
+  // On a backing of its own: the texts lie over the course, the start line's white squares and the karts.
+  Image& tutorial_back = shell::ui_image(canvas, "TutorialText", half.at({0, 330}), Vec2{1040, 220} * half.s,
+                                         kBacking, shell::art::rounded_panel(Color::white(), 0.2f));
+  tutorial_back.raycast_target = false;
+  Object& tutorial = tutorial_back.object();
+  half.turn(tutorial);
   Text& tutorial_text = tutorial.add_component<Text>();
   tutorial_text.font_size = static_cast<int>(half.px(54));
   tutorial_text.color = {1, 1, 0.85f, 1};

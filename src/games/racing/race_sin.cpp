@@ -17,7 +17,7 @@ void race_sin::start() {
   time = 0;
 }
 
-void race_sin::update() {
+void race_sin::late_update() {
   time += static_cast<float>(engine().time().delta_time());
   if (time <= 1.5f) return;
   time = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // The top-down race's countdown on a text: "3", "2", "1" a step every 1.5 s
 // of game time, then "Go", which starts the race; 1.5 s later the text goes
-// and the countdown turns itself off.
+// and the countdown turns itself off. It steps after every frame's updates,
+// so that every stick sees the start from the same frame on, whatever the
+// order of the objects.
 
 #include <cstdint>
 
@@ -22,7 +24,7 @@ class race_sin : public platform::Component {
   platform::Text* Txt = nullptr;
 
   void start() override;
-  void update() override;
+  void late_update() override;
 };
 
 }  // namespace games::racing

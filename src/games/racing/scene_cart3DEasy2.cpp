@@ -11,7 +11,7 @@ void build(platform::Scene& scene) {
   CourseData course;
   course.path = {{-26, -16}, {26, -16}, {26, 16}, {-26, 16}};
   course.start_at = 0.4f;
-  course.checkpoints = {1, 2, 3};
+  course.checkpoints = {1, 2};
   course.overview = {0, 10, 0};
   course.overview_size = 36;
   build_kart_scene(scene, course, Chain::middle);

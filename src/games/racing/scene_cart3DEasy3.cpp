@@ -11,7 +11,7 @@ void build(platform::Scene& scene) {
   CourseData course;
   course.path = {{-24, -18}, {24, -18}, {24, 2}, {2, 2}, {2, 18}, {-24, 18}};
   course.start_at = 0.4f;
-  course.checkpoints = {1, 2, 3, 4, 5};
+  course.checkpoints = {2, 4};
   course.overview = {0, 10, 0};
   course.overview_size = 36;
   build_kart_scene(scene, course, Chain::last);

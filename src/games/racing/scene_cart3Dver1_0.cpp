@@ -14,7 +14,7 @@ void build(platform::Scene& scene) {
   course.path = {{18, -63.76f}, {48, -63.76f}, {56, -84}, {70, -84}, {70, -46}, {20, -46}};
   course.start_segment = 0;
   course.start_at = (34.06f - 18) / 30;
-  course.checkpoints = {1, 2, 3, 4, 5};
+  course.checkpoints = {2, 4};
   course.overview = {45, 10, -65};
   course.overview_size = 35;
   build_kart_scene(scene, course, Chain::first);

@@ -35,7 +35,7 @@ TEST_F(Computer, TwoPlayersHideTheMarkerAndOnePlayerTakesTheSecondWheelOutOfPlay
   EXPECT_FALSE(component<Image>("Canvas3D1/handl/handlButton").raycast_target);
   EXPECT_TRUE(component<car3Dcol>("raceCarGreen1").CPUON);
   EXPECT_FALSE(component<car3Dcol>("raceCarGreen").CPUON);
-  EXPECT_EQ(component<Text>("Canvas3D1/Text").text, "COM");
+  EXPECT_EQ(component<Text>("Canvas3D1/Text/Tag").text, "COM");
 }
 
 TEST_F(Computer, TheMarkerGoesRoundWaypointsOneToThirtyTwo) {

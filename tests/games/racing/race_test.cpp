@@ -33,12 +33,12 @@ class KartLapsInScene : public KartTest {
       if (auto* c = t->object().get_component<checkPoint>()) gates.push_back(c);
   }
   Collider& kart(int k) { return component<BoxCollider>(k == 0 ? "raceCarGreen" : "raceCarGreen1"); }
-  // Passes the gates of the keys given (a to e), then the line.
+  // Passes the gates of the keys given (a and b), then the line.
   void pass(int k, std::u16string keys, bool then_line = true) {
     for (char16_t key : keys) gates[key - u'a']->on_trigger_enter(kart(k));
     if (then_line) line->on_trigger_enter(kart(k));
   }
-  void lap(int k) { pass(k, u"abcde"); }
+  void lap(int k) { pass(k, u"ab"); }
   std::vector<int> laps() { return {variable::GamePoint[0], variable::GamePoint[1]}; }
   std::string text(const char* name) { return component<Text>(name).text; }
 
@@ -48,21 +48,21 @@ class KartLapsInScene : public KartTest {
 };
 
 TEST_F(KartLapsInScene, ALapNeedsEveryCheckpointInOrder) {
-  ASSERT_EQ(gates.size(), 5u);
+  ASSERT_EQ(gates.size(), 2u);
   EXPECT_EQ(variable::GamePoint, (std::vector<int>{0, 0, 0, 0, 0}));
   line->on_trigger_enter(kart(0));  // the first crossing at the start counts nothing
-  pass(0, u"abdce");
+  pass(0, u"ba");
   EXPECT_EQ(laps(), (std::vector<int>{0, 0}));
-  EXPECT_EQ(course->GOALSTRING, u"abc");  // a partial progress is kept over the line
-  pass(0, u"de");
+  EXPECT_EQ(course->GOALSTRING, u"a");  // a partial progress is kept over the line
+  pass(0, u"b");
   EXPECT_EQ(laps(), (std::vector<int>{1, 0}));
   EXPECT_EQ(course->GOALSTRING, u"");
-  pass(1, u"abcd");
+  pass(1, u"a");
   EXPECT_EQ(laps(), (std::vector<int>{1, 0}));
   // Other colliders are nobody's.
-  gates[4]->on_trigger_enter(component<BoxCollider>("raceCarGreen1/wheelBackLeft"));
+  gates[1]->on_trigger_enter(component<BoxCollider>("raceCarGreen1/wheelBackLeft"));
   line->on_trigger_enter(component<BoxCollider>("raceCarGreen1/wheelBackLeft"));
-  EXPECT_EQ(course->GOALSTRING1, u"abcd");
+  EXPECT_EQ(course->GOALSTRING1, u"a");
 }
 
 TEST_F(KartLapsInScene, TheFirstToTheMatchPointWinsAndTheFirstCourseReloadsSixSecondsLater) {
@@ -99,7 +99,7 @@ TEST_F(KartLapsInScene, TheSecondKartWinsOnItsOwnFinalLap) {
 }
 
 TEST_F(KartLapsInScene, ALapAlreadyCompleteWhenDecidedStillCountsAndEndsTheRaceToo) {
-  pass(1, u"abcde", false);
+  pass(1, u"ab", false);
   lap(0);
   lap(0);
   ASSERT_TRUE(course->goal);
@@ -115,7 +115,7 @@ TEST_F(KartLapsInScene, EveryFrameTheKartBehindIsPushedHarder) {
   frames(1);
   EXPECT_EQ(course->Speed1, -210);
   EXPECT_EQ(course->Speed2, -210);
-  pass(0, u"ab", false);
+  pass(0, u"a", false);
   frames(1);
   EXPECT_EQ(course->Speed1, -222);  // player 2, behind
   EXPECT_EQ(course->Speed2, -208);

@@ -107,6 +107,30 @@ TEST_F(TopDownRace, TheUpperHalfsStickPushesTheOtherWayAndTurnsTheCarRound) {
   EXPECT_NEAR(velocity(kCar1).x, -velocity(kCar2).x, 0.02f);
 }
 
+TEST_F(TopDownRace, SticksHeldThroughTheCountdownPushBothCarsFromTheSameFrame) {
+  load(kTopDownRace);
+  until(4.6);  // "1"
+  const Vec2 lower = centre("handl"), upper = centre("Canvas2/handl");
+  press(1, lower);
+  press(2, upper);
+  // Both up the start straight: the upper half's stick points down the screen for that.
+  move(1, lower + Vec2{0, 200});
+  move(2, upper + Vec2{0, -200});
+  const Vec3 grid1 = car(kCar1).position(), grid2 = car(kCar2).position();
+  until(6.0);
+  ASSERT_FALSE(race_sin::raceStart);
+  // Car1's side of the straight runs into the sand a few frames later.
+  for (int frame = 0; frame < 10; ++frame) {
+    frames(1);
+    float run1 = car(kCar1).position().y - grid1.y, run2 = car(kCar2).position().y - grid2.y;
+    ASSERT_NEAR(run1, run2, 1e-5) << "frame " << frame << " after the last of the countdown";
+  }
+  EXPECT_GT(car(kCar1).position().y - grid1.y, 0.01f);
+  EXPECT_NEAR(car(kCar1).position().x, car(kCar2).position().x, 1e-5);
+  release(1, lower + Vec2{0, 200});
+  release(2, upper + Vec2{0, -200});
+}
+
 TEST_F(TopDownRace, ACarLeavingASlowZoneFreesOnlyItsOwnStick) {
   load(kTopDownRace);
   handl& stick1 = component<handl>("Canvas1/handl");
