@@ -22,6 +22,8 @@ Standing couse1::standing() const {
 }
 
 void couse1::update() {
+  // The catch-up grows a frame at a time: a long pause would send the computer off fast.
+  if (shell::variable::TIMESTOP) return;
   Standing s = standing();
   if (CPU && CPU->active_in_hierarchy() && scrpt)
     if (auto force = computer_force(s, cnt)) scrpt->speed = *force;

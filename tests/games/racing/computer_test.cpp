@@ -83,6 +83,21 @@ TEST_F(Computer, ItsUnboundedCatchUpNeverTakesItThroughTheWalls) {
   EXPECT_GT(course.cnt, 6800);
 }
 
+TEST_F(Computer, ItsCatchUpWaitsThroughThePause) {
+  load("cart3DEasy2", true);
+  seconds(12);
+  auto& course = component<couse1>("couse");
+  course.GOALSTRING.push_back(u'a');  // the computer behind within the lap
+  frames(1);
+  const float behind = course.cnt;
+  tap("PauseButton");
+  seconds(10);
+  EXPECT_EQ(course.cnt, behind);
+  tap("return Game");
+  frames(1);
+  EXPECT_GT(course.cnt, behind);
+}
+
 TEST_F(Computer, ItFinishesARaceOnEveryCourse) {
   const char* courses[] = {"cart3Dver1.0", "cart3DEasy2", "cart3DEasy3", "cart3Dpart2", "cart3Dpart3"};
   for (const char* course : courses) {
