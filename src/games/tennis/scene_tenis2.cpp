@@ -282,6 +282,10 @@ void build_tutorial_pointers(Object& canvas) {
   }
   for (auto [name, at, far] : {std::tuple{"tutorialText1", Vec2{0, -440}, false}, {"tutorialText2", Vec2{0, 440}, true}}) {
     Text& line = label(canvas, name, "", at, {900, 110}, 64, Color::white(), far);
+    // The longest line, the Chinese release, takes the box's width at a little less.
+    line.best_fit = true;
+    line.min_size = 36;
+    line.max_size = 64;
     Image& arrow = shell::ui_image(line.object(), "Image", {0, 110}, {220, 110}, Color::white(), basket_art::swipe_arrow());
     arrow.raycast_target = false;
     arrow.set_enabled(false);
@@ -340,12 +344,13 @@ void build_scene(Scene& scene) {
   canvas.add_component<Canvas>();
   post.canvs = &canvas;
 
-  // Scores: each side's own count pops in big, the other side's count small beside it.
+  // Scores: each side's own count pops in big, the other side's count small beside
+  // it, clear of the row where the tutorial writes its lines.
   std::vector<Text*> scores{
       &pop_label(canvas, "point2", {-300, -330}, {300, 260}, 150, kNear, false, false),
       &pop_label(canvas, "point1", {300, 330}, {300, 260}, 150, kFar, turned, false),
-      &label(canvas, "other1", "0", {-300, -450}, {300, 90}, 60, kFar, false),
-      &label(canvas, "other2", "0", {300, 450}, {300, 90}, 60, kNear, turned),
+      &label(canvas, "other1", "0", {-165, -370}, {120, 90}, 60, kFar, false),
+      &label(canvas, "other2", "0", {165, 370}, {120, 90}, 60, kNear, turned),
   };
   post.object().find_child("goalTrigger")->get_component<pointcount>()->TXT = scores;
   post.TXT = {&pop_label(canvas, "rules2", {0, -200}, {1000, 120}, 58, Color::white(), false),
