@@ -200,7 +200,7 @@ TEST_F(BasketMatch, TheComputerScoresAboutHalfItsBallsWhileTheBasketIsStill) {
     start_match();
     std::vector<int> serves;  // frames
     std::vector<bool> at_serve_point(3, false);
-    int frame = 0;
+    int frame = 0, seed_scored = 0;
     while (variable::GameStart == basket_phase::play && frame < 60 * 60 * 4) {
       int before = variable::GamePoint.at(1);
       frames(1);
@@ -212,10 +212,13 @@ TEST_F(BasketMatch, TheComputerScoresAboutHalfItsBallsWhileTheBasketIsStill) {
         if (fresh && !at_serve_point[i - 3]) serves.push_back(frame);
         at_serve_point[i - 3] = fresh;
       }
-      scored += variable::GamePoint.at(1) - before;
+      seed_scored += variable::GamePoint.at(1) - before;
     }
     ASSERT_EQ(variable::GameStart, basket_phase::sweep) << "seed " << seed;
-    served += static_cast<int>(std::count_if(serves.begin(), serves.end(), [&](int f) { return frame - f > kFlight; }));
+    int counted = static_cast<int>(std::count_if(serves.begin(), serves.end(), [&](int f) { return frame - f > kFlight; }));
+    std::printf("seed %d: %d of %d\n", static_cast<int>(seed), seed_scored, counted);
+    scored += seed_scored;
+    served += counted;
   }
   double share = static_cast<double>(scored) / served;
   std::printf("the computer scored %d of its %d balls (%.0f%%) while the basket stood still\n", scored, served,
