@@ -22,12 +22,13 @@ void court(platform::Object& root, float floor_y);
 // sides, a trough longer along x than across. Boxes and cylinders of unit size, scaled,
 // so that unit colliders on them fit.
 struct TowerShape {
-  float floor_drop;   // from the origin down to the floor
+  float floor_drop;  // from the origin down to the floor
   float pipe_radius;
-  float bottom;       // the bucket's floor, above the origin
-  float rim;          // the bucket's rim, above the origin
-  platform::Vec2 inside;  // the bucket's inner half-length along x and half-width along z
-  float wall_piece;   // the length of one coloured piece of a side, about
+  float bottom;  // the bucket's floor, above the origin
+  float rim;     // the bucket's rim, above the origin
+  // The bucket's inner half-length along x and half-width along z.
+  platform::Vec2 inside;
+  float wall_piece;  // about the length of one coloured piece of a side
 };
 void tower(platform::Object& basket, const TowerShape& shape);
 // A player standing at its own origin with its feet floor_drop below; the racket arm

@@ -17,10 +17,11 @@
 //
 // Tuning: gravity 70; the serve D = (60, 54): a ball leaves the pipe, peaks
 // over the court and comes down through the racket's height on the baseline
-// after about 1.5 s. The bucket is a trough 40 long (along the flight) and 13
-// wide inside, its rim 37.5 above the serve height. Its length takes every
-// return's height: one at (70, 80) from the baseline clears the near rim and
-// meets the far wall below its top, and so does the table's steepest (84).
+// after about 1.5 s. The bucket is a trough 48 long (along the flight) and 13
+// wide inside, its rim 39.5 above the serve height. Its length takes every
+// return's height and a spread of hit points: one at (70, 80) from the baseline
+// clears the near rim and meets the far wall below its top, and so does the
+// table's steepest (84).
 // Its width decides the aim: the computer's returns, aimed by its bands, land
 // within about 17 of the middle and score about half the time while the basket
 // stands still; a person who picks the racket's angle for the ball scores more.

@@ -197,13 +197,13 @@ def main():
     lines = list(script)
     for _ in range(0, 60 * 14, 10):
         lines += ["frames 10", "print result2Text"]
-    text = run(lines)
-    texts = re.findall(r'text "([^"]*)"', text)
+    texts = re.findall(r'text "([^"]*)"', run(lines))
     shown = next(i for i, t in enumerate(texts) if t == "WIN")
     final = run(list(script) + [f"frames {(shown + 1) * 10}", "print state"])
     won, other = points(final)
-    print(f"\"play2\" scored {won} of {served} balls served to it ({missed} played and missed);"
-          f" the other side {other}", file=sys.stderr)
+    summary = f"\"play2\" scores {won} of the {served} balls served to it ({missed} played and missed), the other side {other}."
+    print(summary, file=sys.stderr)
+    script.insert(sum(1 for line in HEADER if line.startswith("#")), "# " + summary)
     script += [f"frames {(shown + 1) * 10}", "expect state variable.GameStart 105",
                f"expect state variable.GamePoint [{won},{other}]",
                'expect result2Text text "WIN"', 'expect result1Text text "LOSE"',
