@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,11 @@ TEST_F(BasketTutorial, ItsLinesReadWholeAndClearOfTheScoresInEveryLanguage) {
       SCOPED_TRACE(std::to_string(screen.height) + (one_player ? " one player" : " two players"));
       variable::VSCOM = one_player;
       load_scene("tenis2", 1, 1, screen);
-      for (const char* score : {"point1", "point2", "other1", "other2"}) component<Text>(score).text = "15";
+      std::vector<std::pair<std::string, Rect>> scores;
+      for (const char* score : {"point1", "point2", "other1", "other2"}) {
+        component<Text>(score).text = "15";
+        scores.push_back({score, drawn(component<Text>(score)).ink});
+      }
       for (int lang : {0, 1, 2, 3, 5}) {
         const std::array<std::string, 5> lines{tap_word(lang), first_swipe_word(lang), kSecondSwipeWord,
                                                std::string(*shell::localized(kReleaseText, lang)),
@@ -161,8 +166,7 @@ TEST_F(BasketTutorial, ItsLinesReadWholeAndClearOfTheScoresInEveryLanguage) {
             label.text = line;
             Drawn text = drawn(label);
             EXPECT_FALSE(text.cut) << name;
-            for (const char* score : {"point1", "point2", "other1", "other2"})
-              EXPECT_FALSE(overlap(text.ink, drawn(component<Text>(score)).ink)) << name << " over " << score;
+            for (const auto& [score, ink] : scores) EXPECT_FALSE(overlap(text.ink, ink)) << name << " over " << score;
           }
       }
     }
