@@ -218,11 +218,11 @@ Routine menuball3D::tutorial() {
   co_await wait_seconds(0.5);
 
   int row = text_row(shell::Langini::Lang);
+  // Each text stays on screen through its step, until the next pops in over it (a
+  // move-in plays again on a shown label). The labels' own move-out, timed for the
+  // match's short calls, would take a long explanation away before it is read.
   auto show = [&](int n) {
-    for (Object* t : {t1, t2}) {
-      shell::slide_in(t);
-      shell::slide_out(t);
-    }
+    for (Object* t : {t1, t2}) shell::slide_in(t);
     if (row < 0) return;
     if (l1) l1->text = kTexts[row][n - 1];
     if (l2) l2->text = row == 1 && n == 15 ? kJapaneseT15Second : kTexts[row][n - 1];

@@ -20,8 +20,7 @@ void BallInitialize::Initialize() {
     rid->set_use_gravity(false);
     rid->set_velocity({});
   }
-  Vec3 at = transform().position();
-  transform().set_position({200, at.y, -225});
+  transform().set_position(parking);
   // Switching the collider off ends its contacts, so no racket keeps it as its reach ball.
   if (spcol) spcol->set_enabled(false);
 }

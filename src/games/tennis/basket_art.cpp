@@ -1,5 +1,6 @@
 #include "games/tennis/basket_art.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -39,23 +40,34 @@ void court(Object& root, float floor_y) {
 
 void tower(Object& basket, const TowerShape& t) {
   constexpr Color kPipe{0.7f, 0.72f, 0.78f, 1};
+  constexpr float kWall = 2;
   float pipe_top = t.bottom - 1;
   float pipe_height = t.floor_drop + pipe_top;
   mesh(basket, "Pipe", MeshShape::cylinder, kPipe, {0, pipe_top - pipe_height / 2, 0},
        {t.pipe_radius * 2, pipe_height / 2, t.pipe_radius * 2});
   for (auto [name, side] : {std::pair{"open1", 1.0f}, {"open2", -1.0f}})
     mesh(basket, name, MeshShape::box, {0.2f, 0.2f, 0.24f, 1}, {side * (t.pipe_radius + 1), 0, 0}, {2, 9, 9});
-  mesh(basket, "bucketBottom", MeshShape::cylinder, {0.42f, 0.24f, 0.1f, 1}, {0, t.bottom - 1, 0},
-       {t.bucket_radius * 2 + 4, 1, t.bucket_radius * 2 + 4});
+  Vec2 outer{t.inside.x + kWall, t.inside.y + kWall};
+  mesh(basket, "bucketBottom", MeshShape::box, {0.42f, 0.24f, 0.1f, 1}, {0, t.bottom - 1, 0},
+       {outer.x * 2, 1, outer.y * 2});
   float height = t.rim - t.bottom;
-  float ring = t.bucket_radius + 1;
-  float width = 2 * kPi * ring / static_cast<float>(t.wall_pieces) + 1.5f;
-  for (int i = 0; i < t.wall_pieces; ++i) {
-    float a = 360.0f * static_cast<float>(i) / static_cast<float>(t.wall_pieces);
-    float r = a * kDeg2Rad;
-    Color c = i % 2 ? kBucket : Color{0.98f, 0.78f, 0.3f, 1};
-    mesh(basket, "bucketWall", MeshShape::box, c, {ring * std::cos(r), t.bottom + height / 2, -ring * std::sin(r)},
-         {2, height, width}, {0, a, 0});
+  float y = t.bottom + height / 2;
+  int piece = 0;
+  // One side of the trough in pieces of alternating colour, from `from` along `along` for `length`.
+  auto side = [&](Vec3 from, Vec3 along, float length, Vec3 thickness) {
+    int n = std::max(1, static_cast<int>(std::lround(length / t.wall_piece)));
+    float step = length / static_cast<float>(n);
+    for (int i = 0; i < n; ++i, ++piece) {
+      Color c = piece % 2 ? kBucket : Color{0.98f, 0.78f, 0.3f, 1};
+      Vec3 centre = from + along * (step * (static_cast<float>(i) + 0.5f));
+      mesh(basket, "bucketWall", MeshShape::box, c, {centre.x, y, centre.z},
+           Vec3{along.x * step, height, along.z * step} + thickness);
+    }
+  };
+  // The long sides run the whole length, over the short sides' ends.
+  for (float s : {-1.0f, 1.0f}) {
+    side({-outer.x, 0, s * (t.inside.y + kWall / 2)}, {1, 0, 0}, outer.x * 2, {0, 0, kWall});
+    side({s * (t.inside.x + kWall / 2), 0, -t.inside.y}, {0, 0, 1}, t.inside.y * 2, {kWall, 0, 0});
   }
 }
 

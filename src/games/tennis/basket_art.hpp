@@ -18,15 +18,17 @@ namespace games::tennis::basket_art {
 void court(platform::Object& root, float floor_y);
 // The basket's tower, in the basket's own space (origin at the serve height on the
 // pipe's axis): the pipe "Pipe" down to the floor with its openings "open1" (+x) and
-// "open2" (-x), the bucket's "bucketBottom" and its ring of "bucketWall" pieces. Boxes
-// and cylinders of unit size, scaled, so that unit colliders on them fit.
+// "open2" (-x), the bucket's "bucketBottom" and the "bucketWall" pieces of its four
+// sides, a trough longer along x than across. Boxes and cylinders of unit size, scaled,
+// so that unit colliders on them fit.
 struct TowerShape {
-  float floor_drop;     // from the origin down to the floor
+  float floor_drop;  // from the origin down to the floor
   float pipe_radius;
-  float bottom;         // the bucket's floor, above the origin
-  float rim;            // the bucket's rim, above the origin
-  float bucket_radius;  // inside
-  int wall_pieces;
+  float bottom;  // the bucket's floor, above the origin
+  float rim;     // the bucket's rim, above the origin
+  // The bucket's inner half-length along x and half-width along z.
+  platform::Vec2 inside;
+  float wall_piece;  // about the length of one coloured piece of a side
 };
 void tower(platform::Object& basket, const TowerShape& shape);
 // A player standing at its own origin with its feet floor_drop below; the racket arm

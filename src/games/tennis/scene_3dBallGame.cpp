@@ -216,11 +216,13 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, bool far) {
   return panel;
 }
 
-joystick& build_pad(Object& canvas, const char* name, Vec2 at, bool far, tenisPlayer& player, ballcollider& judge,
-                    Rigidbody& ball) {
-  Image& ring = shell::ui_image(canvas, (std::string(name) + "Ring").c_str(), at, {240, 240}, {1, 1, 1, 0.25f},
-                                shell::art::knob());
-  ring.raycast_target = false;
+// A pad: its knob and, for a person, the ring it moves in. The computer's pad has no
+// ring: the computer switches the knob off, and nothing of its pad is drawn.
+joystick& build_pad(Object& canvas, const char* name, Vec2 at, bool far, bool ring, tenisPlayer& player,
+                    ballcollider& judge, Rigidbody& ball) {
+  if (ring)
+    shell::ui_image(canvas, (std::string(name) + "Ring").c_str(), at, {240, 240}, {1, 1, 1, 0.25f}, shell::art::knob())
+        .raycast_target = false;
   Image& knob = shell::ui_image(canvas, name, at, {150, 150}, {1, 1, 1, 0.9f}, shell::art::knob());
   if (far) knob.transform().set_local_euler_angles({0, 0, 180});
   // Touches wait for a mode from the start menu.
@@ -321,8 +323,9 @@ void build_3d_ball_game(Scene& scene) {
   judge.canvs1 = &build_panel(canvas, "Panel1", {0, 480}, true);
   judge.canvs2 = &build_panel(canvas, "Panel2", {0, -480}, false);
   Rigidbody& ball_body = *ball.get_component<Rigidbody>();
-  joystick& pad1 = build_pad(canvas, "joystick1", {-380, 720}, true, *play1.player, judge, ball_body);
-  build_pad(canvas, "joystick", {380, -720}, false, *play2.player, judge, ball_body);
+  const bool computer_plays = shell::variable::VSCOM;
+  joystick& pad1 = build_pad(canvas, "joystick1", {-380, 720}, true, !computer_plays, *play1.player, judge, ball_body);
+  build_pad(canvas, "joystick", {380, -720}, false, true, *play2.player, judge, ball_body);
   Image& menu = build_menu(canvas, ball);
   build_fingers(canvas);
 

@@ -8,16 +8,23 @@
 // -280 to -170, its floor at y -130; the basket's pipe stands at (200, -225)
 // with the serve points 20 to either side at y -80; the players swing at
 // y -80 on their baselines x 88 and 312 and slide along z within 60 of the
-// middle. The basket's rail is scaled by 100 along z, so its sweep between
-// local z 0.7 and 1.4 moves it 35 to either side of the middle (1.05). The
+// middle. The basket's rail is scaled by 40 along z, so its sweep between
+// local z 0.7 and 1.4 moves it 14 to either side of the middle (1.05): the
+// bucket stays well inside the side lines and clear of the pause button, and
+// near enough to the middle that the sweep's baskets still come. The
 // racket and computer thresholds (78, 318, the z bands, the x bands of the
 // computer, the tutorial's stop at 312) assume exactly these places.
 //
 // Tuning: gravity 70; the serve D = (60, 54): a ball leaves the pipe, peaks
 // over the court and comes down through the racket's height on the baseline
-// after about 1.5 s; a return at (70, 80) from the baseline crosses the rim
-// (22 above the racket) on its way down over the bucket, whose 28-unit radius
-// forgives a fair spread of hit points and angles.
+// after about 1.5 s. The bucket is a trough 48 long (along the flight) and 13
+// wide inside, its rim 39.5 above the serve height. Its length takes every
+// return's height and a spread of hit points: one at (70, 80) from the baseline
+// clears the near rim and meets the far wall below its top, and so does the
+// table's steepest (84).
+// Its width decides the aim: the computer's returns, aimed by its bands, land
+// within about 17 of the middle and score about half the time while the basket
+// stands still; a person who picks the racket's angle for the ball scores more.
 
 #include <string>
 
@@ -75,13 +82,19 @@ constexpr Vec3 kMiddle{200, kServeY, -225};
 constexpr float kBaselineOffset = 112;  // from the middle to either player
 constexpr float kPlayerRange = 60;      // how far a player slides from the middle
 constexpr float kBallDiameter = 6;
+// Parked balls lie under the ground, below the out zone and beyond a side line: no
+// camera sees them and their shadows stay off. At x 200 the computer chases none.
+constexpr Vec3 kParking{200, kFloorY - 60, -375};
 const std::vector<float> kServe{60, 54, 0};
 constexpr basket_art::TowerShape kTower{.floor_drop = kServeY - kFloorY,
-                                        .pipe_radius = 10,
+                                        .pipe_radius = 6,
                                         .bottom = 20,
-                                        .rim = 38,
-                                        .bucket_radius = 28,
-                                        .wall_pieces = 16};
+                                        .rim = 39.5f,
+                                        .inside = {24, 6.5f},
+                                        .wall_piece = 8};
+// The rail's scale along z: the sweep between its local z 0.7 and 1.4 moves the
+// basket 14 to either side of the middle (1.05).
+constexpr float kRailScale = 40;
 
 // Layers: the players' bodies meet only the walls that keep them on the court.
 constexpr int kPlayerLayer = 8;
@@ -139,15 +152,15 @@ void build_court(Scene& scene) {
 // The basket on its rail, with its serve points and scoring trigger.
 GOALPOST& build_basket(Scene& scene) {
   Object& rail = scene.create("goalRail");
-  rail.transform().set_position({kMiddle.x, 0, kMiddle.z - 105});
-  rail.transform().set_local_scale({1, 1, 100});
+  rail.transform().set_position({kMiddle.x, 0, kMiddle.z - 1.05f * kRailScale});
+  rail.transform().set_local_scale({1, 1, kRailScale});
   Object& basket = rail.create_child("GOAL");
   basket.transform().set_local_position({0, kServeY, 1.05f});
-  basket.transform().set_local_scale({1, 1, 0.01f});
+  basket.transform().set_local_scale({1, 1, 1 / kRailScale});
   basket_art::tower(basket, kTower);
   for (Transform* part : basket.transform().children()) {
     Object& o = part->object();
-    if (o.name() == "Pipe" || o.name() == "bucketBottom")
+    if (o.name() == "Pipe")
       o.add_component<CylinderCollider>();
     else
       o.add_component<BoxCollider>().set_material(PhysicMaterial{0.3f, 0.3f, 0.35f});
@@ -156,9 +169,8 @@ GOALPOST& build_basket(Scene& scene) {
     basket.create_child(name).transform().set_local_position({side * 20, 0, 0});
   Object& goal = basket.create_child("goalTrigger");
   goal.transform().set_local_position({0, kTower.bottom + 5, 0});
-  auto& inside = goal.add_component<CylinderCollider>();
-  inside.set_radius(kTower.bucket_radius - 2);
-  inside.set_height(9);
+  auto& inside = goal.add_component<BoxCollider>();
+  inside.set_size({kTower.inside.x * 2 - 2, 9, kTower.inside.y * 2 - 2});
   inside.set_trigger(true);
   goal.add_component<pointcount>();
   auto& post = basket.add_component<GOALPOST>();
@@ -217,7 +229,7 @@ Object& build_ball(Scene& scene, const char* name, Color color) {
   auto& audio = ball.add_component<AudioSource>();
   audio.clip = &clip_named("bounce");
   audio.set_enabled(false);
-  ball.add_component<BallInitialize>();
+  ball.add_component<BallInitialize>().parking = kParking;
   ball.add_component<ballcolliderTenis2>();
   // Shown by its first serve.
   ball.set_active(false);
@@ -271,6 +283,10 @@ void build_tutorial_pointers(Object& canvas) {
   }
   for (auto [name, at, far] : {std::tuple{"tutorialText1", Vec2{0, -440}, false}, {"tutorialText2", Vec2{0, 440}, true}}) {
     Text& line = label(canvas, name, "", at, {900, 110}, 64, Color::white(), far);
+    // The longest line, the Chinese release, takes the box's width at a little less.
+    line.best_fit = true;
+    line.min_size = 36;
+    line.max_size = 64;
     Image& arrow = shell::ui_image(line.object(), "Image", {0, 110}, {220, 110}, Color::white(), basket_art::swipe_arrow());
     arrow.raycast_target = false;
     arrow.set_enabled(false);
@@ -329,12 +345,13 @@ void build_scene(Scene& scene) {
   canvas.add_component<Canvas>();
   post.canvs = &canvas;
 
-  // Scores: each side's own count pops in big, the other side's count small beside it.
+  // Scores: each side's own count pops in big, the other side's count small beside
+  // it, clear of the row where the tutorial writes its lines.
   std::vector<Text*> scores{
       &pop_label(canvas, "point2", {-300, -330}, {300, 260}, 150, kNear, false, false),
       &pop_label(canvas, "point1", {300, 330}, {300, 260}, 150, kFar, turned, false),
-      &label(canvas, "other1", "0", {-300, -450}, {300, 90}, 60, kFar, false),
-      &label(canvas, "other2", "0", {300, 450}, {300, 90}, 60, kNear, turned),
+      &label(canvas, "other1", "0", {-165, -370}, {120, 90}, 60, kFar, false),
+      &label(canvas, "other2", "0", {165, 370}, {120, 90}, 60, kNear, turned),
   };
   post.object().find_child("goalTrigger")->get_component<pointcount>()->TXT = scores;
   post.TXT = {&pop_label(canvas, "rules2", {0, -200}, {1000, 120}, 58, Color::white(), false),

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "games/tennis/basket_fixture.hpp"
@@ -13,6 +16,9 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/physics3d/rigidbody.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/tween/ui_animation.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/variable.hpp"
@@ -135,6 +141,90 @@ TEST_F(BasketMatch, AServeWithTooShortADServesNothingAndTheMatchGoesOn) {
   seconds(8);
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(ball(i).active_self()) << i;
   EXPECT_EQ(variable::GameStart, basket_phase::play);
+}
+
+// Seen from above at both ends of its sweep, every part of the basket stays
+// between the court's side lines and left of the pause button, on both screens.
+TEST_F(BasketMatch, TheSweepingBasketStaysInsideTheCourtAndClearOfThePauseButton) {
+  for (Screen screen : {Screen{1080, 1920}, Screen{540, 960}}) {
+    SCOPED_TRACE(screen.width);
+    variable::VSCOM = false;
+    load_scene("tenis2", 1, 1, screen);
+    start_match();
+    variable::GamePoint = {9, 0};
+    score(0);
+    ASSERT_EQ(variable::GameStart, basket_phase::sweep);
+    const Camera& eye = *Camera::main();
+    auto screen_x = [&](Vec3 world) { return eye.world_to_screen_point(world).x; };
+    // The side lines lie on the floor, at z -280 and -170.
+    float floor_y = find("Court/ground").transform().position().y;
+    float line_a = screen_x({200, floor_y, -280}), line_b = screen_x({200, floor_y, -170});
+    float court_left = std::min(line_a, line_b), court_right = std::max(line_a, line_b);
+    float pause_left = component<RectTransform>("PauseButton").world_bounds().min.x;
+    ASSERT_LT(court_right, pause_left);
+    float left = 1e9f, right = -1e9f, near = 1e9f, far = -1e9f;
+    std::vector<MeshRenderer*> parts = find("GOAL").get_components_in_children<MeshRenderer>();
+    for (int f = 0; f < 60 * 20; ++f) {
+      frames(1);
+      float z = basket_z();
+      near = std::min(near, z);
+      far = std::max(far, z);
+      for (MeshRenderer* part : parts) {
+        Bounds b = part->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+          Vec3 local{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
+          float x = screen_x(part->transform().transform_point(local));
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    // Both ends of the sweep were reached.
+    EXPECT_NEAR(near, 0.7f, 0.01f);
+    EXPECT_NEAR(far, 1.4f, 0.01f);
+    EXPECT_GT(left, court_left);
+    EXPECT_LT(right, court_right);
+    EXPECT_LT(right, pause_left);
+  }
+}
+
+// While the basket stands still the computer scores about half of its balls,
+// over seeds 1 to 10 with the person idle. Balls served too late to come back
+// before the sweep starts are not counted.
+TEST_F(BasketMatch, TheComputerScoresAboutHalfItsBallsWhileTheBasketIsStill) {
+  // From its serve, a ball needs about 3.2 s to be returned into the basket.
+  constexpr int kFlight = 60 * 33 / 10;
+  int served = 0, scored = 0;
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
+    load(true, seed);
+    start_match();
+    std::vector<int> serves;  // frames
+    std::vector<bool> at_serve_point(3, false);
+    int frame = 0, seed_scored = 0;
+    while (variable::GameStart == basket_phase::play && frame < 60 * 60 * 4) {
+      int before = variable::GamePoint.at(1);
+      frames(1);
+      ++frame;
+      for (int i = 3; i < 6; ++i) {
+        Vec3 at = ball(i).transform().position();
+        bool fresh = ball(i).active_self() && at.x > 178.4f && at.x < 180.1f &&
+                     ball(i).get_component<Rigidbody>()->velocity().x < 0;
+        if (fresh && !at_serve_point[i - 3]) serves.push_back(frame);
+        at_serve_point[i - 3] = fresh;
+      }
+      seed_scored += variable::GamePoint.at(1) - before;
+    }
+    ASSERT_EQ(variable::GameStart, basket_phase::sweep) << "seed " << seed;
+    int counted = static_cast<int>(std::count_if(serves.begin(), serves.end(), [&](int f) { return frame - f > kFlight; }));
+    std::printf("seed %d: %d of %d\n", static_cast<int>(seed), seed_scored, counted);
+    scored += seed_scored;
+    served += counted;
+  }
+  double share = static_cast<double>(scored) / served;
+  std::printf("the computer scored %d of its %d balls (%.0f%%) while the basket stood still\n", scored, served,
+              share * 100);
+  EXPECT_GT(share, 0.4);
+  EXPECT_LT(share, 0.6);
 }
 
 // A match against the computer always ends, whatever the person does.

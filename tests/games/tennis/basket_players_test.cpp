@@ -13,6 +13,7 @@
 #include "platform/core/object.hpp"
 #include "platform/physics3d/colliders.hpp"
 #include "platform/physics3d/rigidbody.hpp"
+#include "platform/render/mesh_renderer.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/screen_space.hpp"
@@ -51,10 +52,13 @@ TEST_F(BasketPlayers, AParkedBallIsNoLongerThePlayersBallInReach) {
   sphere.get_component<BallInitialize>()->Initialize();
   frames(2);
   EXPECT_EQ(play2.ball, nullptr);
-  // Parked beside the basket, still, out of play.
-  EXPECT_EQ(sphere.transform().position().x, 200);
-  EXPECT_EQ(sphere.transform().position().z, -225);
+  // Parked still and out of play, under the ground beyond the side lines: it does
+  // not hang over the court when the basket has swept away, and its shadow is off.
+  Vec3 parked = sphere.transform().position();
+  EXPECT_LT(parked.y, find("Court/ground").transform().position().y - 5);
+  EXPECT_TRUE(parked.z < -280 || parked.z > -170) << parked.z;
   EXPECT_FALSE(sphere.get_component<Rigidbody>()->use_gravity());
+  EXPECT_FALSE(find("shadows0/ballShadow").get_component<MeshRenderer>()->enabled());
   // Letting go now swings at nothing: the player does not turn.
   drag("joystick", 40, 3);
   frames(5);

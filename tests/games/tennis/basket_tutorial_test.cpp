@@ -1,19 +1,27 @@
-// The tutorial of "tenis2": its lines by language, the basket's blink, the
-// served pair returned by both players, and its end even when its ball never
-// reaches the mark it waits for.
+// The tutorial of "tenis2": its lines by language, read whole and clear of the
+// scores, the basket's blink, the served pair returned by both players, and its
+// end even when its ball never reaches the mark it waits for.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "games/tennis/basket_fixture.hpp"
 #include "games/tennis/basket_phase.hpp"
 #include "games/tennis/goalpost.hpp"
+#include "games/tennis/goalpost_texts.hpp"
 #include "platform/core/object.hpp"
+#include "platform/render/font_file.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/text_raster.hpp"
+#include "platform/ui/rect.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/screen_space.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/langini.hpp"
 #include "shell/variable.hpp"
@@ -91,6 +99,77 @@ TEST_F(BasketTutorial, IndonesianHasItsOwnTapAndSwipeAndACodeWithoutTextsShowsTh
     until(24);
     EXPECT_EQ(line(), c.release);
   }
+}
+
+// What a label draws, as the screen shows it: the rectangle its ink covers, in
+// screen pixels, and whether a line was left out for want of room.
+struct Drawn {
+  Rect ink;
+  bool cut = false;
+};
+
+Drawn drawn(const Text& label) {
+  static TextRasterizer raster(find_cjk_font());
+  const RectTransform& rect = *label.object().get_component<RectTransform>();
+  Rect box = rect.rect();
+  Vec2 corner = *local_to_screen(rect, box.min), across = *local_to_screen(rect, {box.max().x, box.min.y});
+  float scale = (across - corner).length() / box.size.x;  // pixels per canvas unit
+  auto px = [scale](int units) { return static_cast<int>(std::lround(static_cast<float>(units) * scale)); };
+  TextRequest request{label.text, px(label.font_size), box.size.x * scale, box.size.y * scale, label.alignment,
+                      label.horizontal_overflow, label.vertical_overflow, label.best_fit, px(label.min_size),
+                      px(label.max_size), label.line_spacing};
+  TextBitmap shown = raster.rasterize(request);
+  request.vertical = VerticalWrap::overflow;
+  Drawn out;
+  out.cut = raster.rasterize(request).image.height > shown.image.height;
+  Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (int y = 0; y < shown.image.height; ++y)
+    for (int x = 0; x < shown.image.width; ++x)
+      if (shown.image.at(x, y)[3] > 0) {
+        // From the box's lower-left corner in pixels, to the label's own units, to the screen.
+        Vec2 local = box.min + Vec2{shown.left + static_cast<float>(x), shown.bottom + static_cast<float>(y)} / scale;
+        for (Vec2 d : {Vec2{0, 0}, Vec2{1, 1}}) {
+          Vec2 at = *local_to_screen(rect, local + d / scale);
+          lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+          hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+        }
+      }
+  out.ink = {lo, hi - lo};
+  return out;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+// Every line the tutorial writes under the pads, in every language, on both screens
+// and in both modes: drawn whole, and its ink clear of every score, two-digit ones too.
+TEST_F(BasketTutorial, ItsLinesReadWholeAndClearOfTheScoresInEveryLanguage) {
+  for (Screen screen : {Screen{1080, 1920}, Screen{540, 960}})
+    for (bool one_player : {false, true}) {
+      SCOPED_TRACE(std::to_string(screen.height) + (one_player ? " one player" : " two players"));
+      variable::VSCOM = one_player;
+      load_scene("tenis2", 1, 1, screen);
+      std::vector<std::pair<std::string, Rect>> scores;
+      for (const char* score : {"point1", "point2", "other1", "other2"}) {
+        component<Text>(score).text = "15";
+        scores.push_back({score, drawn(component<Text>(score)).ink});
+      }
+      for (int lang : {0, 1, 2, 3, 5}) {
+        const std::array<std::string, 5> lines{tap_word(lang), first_swipe_word(lang), kSecondSwipeWord,
+                                               std::string(*shell::localized(kReleaseText, lang)),
+                                               std::string(*shell::localized(kSwingText, lang))};
+        for (const std::string& line : lines)
+          for (const char* name : {"tutorialText1", "tutorialText2"}) {
+            SCOPED_TRACE(line);
+            Text& label = component<Text>(name);
+            label.text = line;
+            Drawn text = drawn(label);
+            EXPECT_FALSE(text.cut) << name;
+            for (const auto& [score, ink] : scores) EXPECT_FALSE(overlap(text.ink, ink)) << name << " over " << score;
+          }
+      }
+    }
 }
 
 TEST_F(BasketTutorial, TheBasketBlinksShowingEveryRendererAgainAndBothPlayersReturnTheServedPair) {

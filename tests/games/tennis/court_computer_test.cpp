@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "court_fixture.hpp"
 #include "games/tennis/ballcollider.hpp"
 #include "games/tennis/court_rules.hpp"
@@ -14,6 +16,7 @@
 #include "platform/physics3d/collider.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 #include "platform/ui/event_system.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/screen_space.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/variable.hpp"
@@ -26,6 +29,25 @@ using platform::Vec2;
 using shell::variable;
 
 class CourtVersusComputer : public CourtTest {};
+
+// A pad that is out of play shows nothing: against the computer neither the
+// computer's knob nor its ring is drawn; with two players both pads are whole.
+TEST_F(CourtVersusComputer, NoPartOfThePadOutOfPlayIsDrawn) {
+  for (bool one_player : {true, false}) {
+    SCOPED_TRACE(one_player);
+    load(7, one_player);
+    frames(60);
+    auto drawn = [&](const std::string& name) {
+      for (auto* image : find("Canvas").get_components_in_children<platform::Image>(true))
+        if (image->object().name() == name && image->enabled() && image->object().active_in_hierarchy()) return true;
+      return false;
+    };
+    EXPECT_TRUE(drawn("joystick"));
+    EXPECT_TRUE(drawn("joystickRing"));
+    EXPECT_EQ(drawn("joystick1"), !one_player);
+    EXPECT_EQ(drawn("joystick1Ring"), !one_player);
+  }
+}
 
 // One seed per test, each its own run: the engine's draws and the random pad input.
 class RandomPadInput : public CourtTest, public ::testing::WithParamInterface<uint64_t> {};

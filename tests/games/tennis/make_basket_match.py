@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Writes a two-player basket-tennis scenario that "play2" wins 15 - 0 by pad drags.
+"""Writes a basket-tennis scenario that "play2" wins by pad drags.
 
 The serves' lateral speeds are drawn at random and the basket sweeps after the
 tenth basket, so a script that scores by drags has to know where each ball will
 come. This tool runs the app on the script written so far, watches the next
 ball served toward "play2" through its shadow, then tries a few pad drags
 (slide beside the ball's line, let go as it arrives) and keeps the first that
-puts the ball in the basket. "play1" stays still. It repeats that until the
-fifteenth basket, then waits for the result and the reload.
+puts the ball in the basket. It repeats that until the fifteenth basket, then
+waits for the result and the reload.
 
-  make_basket_match.py APP OUT.scn
+  make_basket_match.py APP OUT.scn              two players; "play1" stays still: 15 - 0
+  make_basket_match.py APP OUT.scn --computer   against the computer; "play2" lets a
+                                                ball go by unplayed whenever it has
+                                                scored two balls in three
 
 Run it again whenever the tuning or the random draws of the scene change.
 """
@@ -20,12 +23,13 @@ import sys
 import tempfile
 
 APP, OUT = sys.argv[1], sys.argv[2]
+COMPUTER = "--computer" in sys.argv[3:]
 SERVE_X = 220.0
 BASELINE_X = 312.0
 MIDDLE_Z = -225.0
 REACH = 55.0  # how far from the middle the player may be sent
 
-HEADER = [
+TWO_PLAYERS = [
     "# Two players through the start menu to the result: \"play2\" (pad",
     "# \"joystick\") slides beside each ball served to it and lets go as it",
     "# arrives; \"play1\" stays still. The basket sweeps from the tenth basket on;",
@@ -34,6 +38,27 @@ HEADER = [
     "# Written by tests/games/tennis/make_basket_match.py for seed 1's serves.",
     "scene tenis2",
     "frames 30",
+]
+VERSUS_COMPUTER = [
+    "# Against the computer, through the main menu's one-player switch: the person",
+    "# (\"play2\", pad \"joystick\") slides beside a ball served to it and lets go",
+    "# as it arrives, or lets it go by unplayed while it has scored two balls in",
+    "# three. Scoring two balls in three, the person beats the computer, which",
+    "# scores about half of its balls while the basket stands still.",
+    "# Written by tests/games/tennis/make_basket_match.py --computer for seed 1's serves.",
+    "pref set ADSbool string 0",
+    "pref set unlock1 int 1",
+    "scene mainMenu",
+    "seconds 27",
+    "tap Knob",
+    "expect state variable.VSCOM true",
+    "tap button6",
+    "seconds 4",
+    "expect scene tenis2",
+    "frames 10",
+    'expect mode text "1 player mode"',
+]
+HEADER = (VERSUS_COMPUTER if COMPUTER else TWO_PLAYERS) + [
     "expect button0 active",
     "tap button1",
     "expect state variable.GameStart 99",
@@ -106,16 +131,24 @@ def main():
     frame = HEADER_FRAMES + 312
     player_z = MIDDLE_Z
     scored, swept, sweep_seen = 0, False, 0
+    served, missed = 0, 0
     while scored < 15:
         serve, z_meet = next_serve(script, frame)
         if serve is None:
             sys.exit("no serve found after frame %d" % frame)
+        served += 1
+        # Against the computer the person keeps to two baskets in three balls: a ball
+        # goes by unplayed while the baskets are ahead of that.
+        if COMPUTER and 3 * scored >= 2 * served:
+            script += ["# this one goes by unplayed", f"frames {serve + 100 - frame}"]
+            frame = serve + 100
+            continue
         found = None
-        for offset in (12, -12, 16, -16, 8, -8, 20, -20):
+        for offset in (12, -12, 16, -16, 8, -8, 20, -20, 4, -4, 24, -24):
             target = max(MIDDLE_Z - REACH, min(MIDDLE_Z + REACH, z_meet + offset))
             dz = target - player_z
             hold = min(range(len(slide)), key=lambda h: abs(slide[h] - abs(dz)))
-            for release_after in (86, 90, 82, 94, 78, 98):
+            for release_after in (86, 90, 82, 94, 78, 98, 74, 102):
                 block = []
                 t = frame
                 if hold > 0:
@@ -144,6 +177,7 @@ def main():
             if found:
                 break
         if not found:
+            missed += 1
             script += ["# this one is let go by", f"frames {serve + 100 - frame}"]
             frame = serve + 100
             continue
@@ -154,7 +188,9 @@ def main():
         if swept and scored == sweep_seen + 2:
             script.append("expect state variable.GameStart 101")
         script += block
-        print(f"basket {scored} at frame {frame}", file=sys.stderr)
+        print(f"basket {scored} at frame {frame}, phase {new_phase}", file=sys.stderr)
+        if new_phase == 106:
+            sys.exit("the computer won first")
         if new_phase == 101 and not swept:
             swept, sweep_seen = True, scored
     # The result at the end of the sweep's pause, then the reload.
@@ -163,10 +199,15 @@ def main():
         lines += ["frames 10", "print result2Text"]
     texts = re.findall(r'text "([^"]*)"', run(lines))
     shown = next(i for i, t in enumerate(texts) if t == "WIN")
+    final = run(list(script) + [f"frames {(shown + 1) * 10}", "print state"])
+    won, other = points(final)
+    summary = f"\"play2\" scores {won} of the {served} balls served to it ({missed} played and missed), the other side {other}."
+    print(summary, file=sys.stderr)
+    script.insert(sum(1 for line in HEADER if line.startswith("#")), "# " + summary)
     script += [f"frames {(shown + 1) * 10}", "expect state variable.GameStart 105",
-               "expect state variable.GamePoint [15,0]",
+               f"expect state variable.GamePoint [{won},{other}]",
                'expect result2Text text "WIN"', 'expect result1Text text "LOSE"',
-               "seconds 8", "expect scene tenis2", "expect button1 active",
+               "seconds 8.3", "expect scene tenis2", "expect button1 active",
                "expect state variable.GameStart 0"]
     run(script)
     with open(OUT, "w") as f:
