@@ -39,7 +39,6 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
-#include "shell/langini.hpp"
 #include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -71,9 +70,7 @@ constexpr shell::Localized kAgain{"Play again", "もう一度", "Main lagi", "�
 constexpr shell::Localized kMenu{"Menu", "メニュー", "Menu", "菜单", "메뉴"};
 constexpr shell::Localized kChange{"CHANGE", "交代", "GANTI", "换人", "교대"};
 
-std::string caption(const shell::Localized& texts) {
-  return std::string(shell::localized(texts, shell::Langini::Lang).value_or(texts.en));
-}
+using shell::caption;
 
 Text& label(Object& parent, const char* name, std::string text, Vec2 at, Vec2 size, int font,
             Color color = Color::white()) {

@@ -33,7 +33,6 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
-#include "shell/langini.hpp"
 #include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -63,9 +62,7 @@ constexpr shell::Localized kMenu{"Menu", "メニュー", "Menu", "菜单", "메�
 constexpr shell::Localized k1P{"1P vs CPU", "1P 対 CPU", "1P vs CPU", "1P 对 CPU", "1P 대 CPU"};
 constexpr shell::Localized k2P{"1P vs 2P", "1P 対 2P", "1P vs 2P", "1P 对 2P", "1P 대 2P"};
 
-std::string caption(const shell::Localized& texts) {
-  return std::string(shell::localized(texts, shell::Langini::Lang).value_or(texts.en));
-}
+using shell::caption;
 
 Vec2 slot_position(int index) {
   const float x = -kPileX + kSlotStep * static_cast<float>(index % kHandSize);

@@ -53,7 +53,6 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
-#include "shell/langini.hpp"
 #include "shell/localized.hpp"
 #include "shell/mode_1p_2p_view.hpp"
 #include "shell/scene_kit.hpp"
@@ -93,9 +92,7 @@ constexpr Vec3 kTurned{0, 0, 180};
 
 constexpr shell::Localized kTitle{"Basket Tennis", "バスケットテニス", "Tenis Keranjang", "篮子网球", "바스켓 테니스"};
 
-std::string caption(const shell::Localized& texts) {
-  return std::string(shell::localized(texts, shell::Langini::Lang).value_or(texts.en));
-}
+using shell::caption;
 
 Object& solid_box(Object& root, const char* name, Vec3 at, Vec3 size, Color color) {
   Object& o = mesh(root, name, MeshShape::box, color, at, size);
