@@ -69,6 +69,8 @@ constexpr shell::Localized kBack{"Back", "もどる", "Kembali", "返回", "돌�
 constexpr shell::Localized kAgain{"Play again", "もう一度", "Main lagi", "再来一局", "다시 하기"};
 constexpr shell::Localized kMenu{"Menu", "メニュー", "Menu", "菜单", "메뉴"};
 constexpr shell::Localized kChange{"CHANGE", "交代", "GANTI", "换人", "교대"};
+constexpr shell::Localized kPlayer{"PLAYER ", "プレイヤー", "PEMAIN ", "玩家 ", "플레이어 "};  // then 1 or 2
+constexpr shell::Localized kGameSet{"GAME SET", "ゲームセット", "SELESAI", "比赛结束", "경기 종료"};
 
 using shell::caption;
 
@@ -212,7 +214,7 @@ Side build_side(Object& controls, int player, Object& canvas, Object& camera, Ob
   Image& ring = shell::ui_image(pad_image.object(), "Ring", {0, 0}, {230, 230}, Color::white(), art::ring_sprite());
   ring.raycast_target = false;
 
-  Text& name = label(controls, ("Name" + n).c_str(), "PLAYER " + n, side_at(player, {390, -880}), {260, 100}, 46, color);
+  Text& name = label(controls, ("Name" + n).c_str(), caption(kPlayer) + n, side_at(player, {390, -880}), {260, 100}, 46, color);
   turn_for(player, name.object());
 
   Image& marker = shell::ui_image(controls, "Turn" + n, side_at(player, {0, -954}), {1080, 12}, color);
@@ -287,7 +289,7 @@ Object& build_summary(Object& canvas, int player) {
 }
 
 Object& build_hole_out_banner(Object& canvas, int player) {
-  Text& t = label(canvas, ("HoleOut" + std::to_string(player)).c_str(), "GAME SET", side_at(player, {0, -150}),
+  Text& t = label(canvas, ("HoleOut" + std::to_string(player)).c_str(), caption(kGameSet), side_at(player, {0, -150}),
                   {1000, 160}, 100, {1, 0.95f, 0.45f, 1});
   turn_for(player, t.object());
   auto& anim = shell::add_slide(t.object(), UiPreset::scale, true);

@@ -61,6 +61,7 @@ constexpr shell::Localized kRestart{"Restart", "もう一度", "Main lagi", "再
 constexpr shell::Localized kMenu{"Menu", "メニュー", "Menu", "菜单", "메뉴"};
 constexpr shell::Localized k1P{"1P vs CPU", "1P 対 CPU", "1P vs CPU", "1P 对 CPU", "1P 대 CPU"};
 constexpr shell::Localized k2P{"1P vs 2P", "1P 対 2P", "1P vs 2P", "1P 对 2P", "1P 대 2P"};
+constexpr shell::Localized kTitle{"Speed", "スピード", "Adu Cepat", "速度", "스피드"};
 
 using shell::caption;
 
@@ -158,7 +159,7 @@ void start_panel(Object& canvas, card52& table, SpeedTutorialStart*& tutorial) {
                                  shell::art::rounded_panel(Color::white(), 0.18f));
   title.raycast_target = false;
   shell::ui_image(title.object(), "Image", {-250, 0}, kCardSize, Color::white(), card_face(1)).raycast_target = false;
-  shell::ui_label(title.object(), "Text", "Speed", {60, 0}, {520, 220}, {150, kGold});
+  shell::ui_label(title.object(), "Text", caption(kTitle), {60, 0}, {520, 220}, {150, kGold});
   shell::ui_label(title.object(), "Text-damy", "", {60, -100}, {520, 60}, {36});
 
   shell::ui_label(panel, "Text", caption(shell::variable::VSCOM ? k1P : k2P), {0, -600}, {900, 120}, {64, kGold});

@@ -16,6 +16,7 @@
 
 #include "games/baseball/art.hpp"
 #include "games/baseball/menuball3d.hpp"
+#include "games/baseball/menuball3d_captions.hpp"
 #include "games/tennis/ball_shadow.hpp"
 #include "games/tennis/ballcollider.hpp"
 #include "games/tennis/court_art.hpp"
@@ -41,6 +42,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/localized.hpp"
 #include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -225,14 +227,16 @@ Image& build_menu(Object& canvas, Object& ball) {
   fade.fade_out_enabled = true;
   fade.fade_out_duration = 0.6f;
   Object& panel = shell::ui_element(menu.object(), "Panel", {0, 0}, {900, 1300});
-  label(panel, "Text", shell::variable::VSCOM ? "TENNIS  1P vs COM" : "TENNIS", {0, 520}, {900, 160}, 90,
-        Color::white());
-  const char* captions[] = {"Tutorial", "Short match (7 points)", "Long match (10 points)", "Back"};
+  namespace captions = games::baseball::menuball3d_captions;
+  label(panel, "Text", shell::caption(shell::variable::VSCOM ? captions::kTennisVsCom : captions::kTennis), {0, 520},
+        {900, 160}, 90, Color::white());
+  const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kShortMatch, &captions::kLongMatch,
+                                       &captions::kBack};
   for (int i = 0; i < 4; ++i) {
     std::string name = "button" + std::to_string(i);
     Image& b = shell::ui_image(panel, name, {0, 300.0f - i * 190}, {760, 150}, {0.2f, 0.6f, 0.45f, 1},
                                shell::art::rounded_panel(Color::white(), 0.2f));
-    label(b.object(), "Caption", captions[i], {0, 0}, {740, 140}, 54, Color::white());
+    label(b.object(), "Caption", shell::caption(*buttons[i]), {0, 0}, {740, 140}, 54, Color::white());
     shell::add_slide(b.object(), i % 2 ? UiPreset::right : UiPreset::left, false);
     b.object().add_component<games::baseball::menuball3D>().ball = &ball;
   }
