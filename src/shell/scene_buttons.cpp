@@ -11,7 +11,7 @@ const std::vector<SceneButtonEntry>& scene_button_entries() {
       {"ButtonSlingshotTug", {"Slingshot Tug", "パチンコ綱引き", "Tarik Ketapel", "弹弓拔河", "새총 줄다리기"}, "slingshotTug"},
       {"ButtonParGolf", {"Par Golf", "パーゴルフ", "Golf Par", "标准杆高尔夫", "파 골프"}, "miniGolf"},
       {"ButtonPaddleBall", {"Paddle Ball", "パドルボール", "Bola Dayung", "挡板球", "패들볼"}, "paddleBall"},
-      {"ButtonTopDownRace", {"Top-Down Race", "見下ろしレース", "Balap Pandang Atas", "俯视赛车", "탑다운 레이스"},
+      {"ButtonTopDownRace", {"Top-Down Race", "見下ろしレース", "Balap dari Atas", "俯视赛车", "탑다운 레이스"},
        "topDownRace"},
       {"ButtonParkour", {"Parkour", "パルクール", "Pelari Parkour", "跑酷", "파쿠르"}, "Parkuiu"},
       {"ButtonHumanFigure", {"Human Figure", "人体モデル", "Figur Manusia", "人体模型", "인체 모형"}, "humanFigure"},

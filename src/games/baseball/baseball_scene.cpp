@@ -291,8 +291,13 @@ Menu build_menu(Object& canvas, Object& ball, Mode mode) {
   fade.fade_out_duration = 0.6f;
   Object& panel = shell::ui_element(menu.object(), "Panel", {0, 0}, {900, 1300});
   namespace captions = menuball3d_captions;
-  label(panel, "Text", shell::caption(mode == Mode::versus_computer ? captions::kBaseballVsCom : captions::kBaseball),
-        {0, 520}, {900, 160}, 90);
+  Text& title = label(panel, "Text",
+                      shell::caption(mode == Mode::versus_computer ? captions::kBaseballVsCom : captions::kBaseball),
+                      {0, 520}, {900, 160}, 90);
+  // "1P vs COM" makes a long line: it shrinks to stay on one.
+  title.best_fit = true;
+  title.min_size = 48;
+  title.max_size = 90;
   const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kShortGame, &captions::kLongGame,
                                        &captions::kBack};
   Image* button1 = nullptr;

@@ -159,7 +159,11 @@ void start_panel(Object& canvas, card52& table, SpeedTutorialStart*& tutorial) {
                                  shell::art::rounded_panel(Color::white(), 0.18f));
   title.raycast_target = false;
   shell::ui_image(title.object(), "Image", {-250, 0}, kCardSize, Color::white(), card_face(1)).raycast_target = false;
-  shell::ui_label(title.object(), "Text", caption(kTitle), {60, 0}, {520, 220}, {150, kGold});
+  // The longer names shrink to the box beside the card.
+  Text& name = shell::ui_label(title.object(), "Text", caption(kTitle), {60, 0}, {520, 220}, {150, kGold});
+  name.best_fit = true;
+  name.min_size = 80;
+  name.max_size = 150;
   shell::ui_label(title.object(), "Text-damy", "", {60, -100}, {520, 60}, {36});
 
   shell::ui_label(panel, "Text", caption(shell::variable::VSCOM ? k1P : k2P), {0, -600}, {900, 120}, {64, kGold});

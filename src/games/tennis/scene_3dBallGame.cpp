@@ -228,8 +228,12 @@ Image& build_menu(Object& canvas, Object& ball) {
   fade.fade_out_duration = 0.6f;
   Object& panel = shell::ui_element(menu.object(), "Panel", {0, 0}, {900, 1300});
   namespace captions = games::baseball::menuball3d_captions;
-  label(panel, "Text", shell::caption(shell::variable::VSCOM ? captions::kTennisVsCom : captions::kTennis), {0, 520},
-        {900, 160}, 90, Color::white());
+  Text& title = label(panel, "Text", shell::caption(shell::variable::VSCOM ? captions::kTennisVsCom : captions::kTennis),
+                      {0, 520}, {900, 160}, 90, Color::white());
+  // "1P vs COM" makes a long line: it shrinks to stay on one.
+  title.best_fit = true;
+  title.min_size = 48;
+  title.max_size = 90;
   const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kShortMatch, &captions::kLongMatch,
                                        &captions::kBack};
   for (int i = 0; i < 4; ++i) {
