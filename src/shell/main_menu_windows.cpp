@@ -49,7 +49,7 @@ Image& action_button(Object& parent, const char* name, MenuCaptions& captions, c
 
 // The windows' own captions. The language window's English title names the
 // window in Japanese too: it opens on the first run, before a language is chosen.
-constexpr Localized kLanguageTitle{"Language / 言語", "言語", "Bahasa", "语言", "언어"};
+constexpr Localized kLanguageTitle{"Language / 言語", "言語", "Pilih bahasa", "语言", "언어"};
 constexpr Localized kOk{"OK", "OK", "OK", "确定", "확인"};
 constexpr Localized kSettings{"Settings", "設定", "Pengaturan", "设置", "설정"};
 constexpr Localized kCancel{"Cancel", "キャンセル", "Batal", "取消", "취소"};

@@ -20,6 +20,7 @@
 #include "platform/render/text_fit_check.hpp"
 #include "platform/render/text_raster.hpp"
 #include "platform/services/file_io.hpp"
+#include "platform/services/preferences.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/draw_order.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -160,6 +161,8 @@ WalkResult play(const std::string& walk, const std::string& script, int language
     options.headless = true;
     options.prefs_path = (folder / "prefs.json").string();
     install_platform_modules(engine, options);
+    // Chosen in an earlier run: the main menu captions itself in the stored language.
+    prefs().set_int("Lang_ini", language);
     TextWatch watch(walk, language, visit, result);
     std::ostringstream report;
     if (!engine.load_scene_now("mainMenu")) {

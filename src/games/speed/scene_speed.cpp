@@ -59,8 +59,8 @@ constexpr shell::Localized kTutorial{"Tutorial", "チュートリアル", "Tutor
 constexpr shell::Localized kQuit{"Quit", "やめる", "Keluar", "退出", "그만두기"};
 constexpr shell::Localized kRestart{"Restart", "もう一度", "Main lagi", "再来一局", "다시 하기"};
 constexpr shell::Localized kMenu{"Menu", "メニュー", "Menu", "菜单", "메뉴"};
-constexpr shell::Localized k1P{"1P vs CPU", "1P 対 CPU", "1P vs CPU", "1P 对 CPU", "1P 대 CPU"};
-constexpr shell::Localized k2P{"1P vs 2P", "1P 対 2P", "1P vs 2P", "1P 对 2P", "1P 대 2P"};
+constexpr shell::Localized k1P{"1P vs CPU", "1P 対 CPU", "1P lawan CPU", "1P 对 CPU", "1P 대 CPU"};
+constexpr shell::Localized k2P{"1P vs 2P", "1P 対 2P", "1P lawan 2P", "1P 对 2P", "1P 대 2P"};
 constexpr shell::Localized kTitle{"Speed", "スピード", "Adu Cepat", "速度", "스피드"};
 
 using shell::caption;
