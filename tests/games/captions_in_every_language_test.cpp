@@ -28,10 +28,6 @@ const std::set<std::string> kShared = {
     "First Ad Network", "Second Ad Network",
     // A confirmation most languages write so.
     "OK",
-    // The game buttons' captions come in Japanese and English only; jump golf's
-    // keeps its name in both, as one-shot golf's "MiniGolf" does.
-    "BaseBall", "Race", "Tenis", "Card", "(speed)", "Puzzle", "busket", "tenis", "Reflexes", "MiniGolf", "JumpGolf",
-    "StopAds", "Stop Ads",
     // The games' own texts that stay English in every language.
     "Connecting.", "Connecting..", "Connecting...", "success",                      // the splash
     "WIN", "LOSE", "win", "lose", "Draw", "Go", "Start", "ready", "#point Match",  // countdowns and results
@@ -42,6 +38,12 @@ const std::set<std::string> kShared = {
     "llll", "lll", "ll",                                                          // Speed's countdown
     "tutorial", "turorial", "★tutorial★", "swipe", "Tap", "Let's play",           // tutorials
 };
+
+// The main menu's game buttons have captions in Japanese and English only; jump
+// golf's keeps its name in both, as one-shot golf's "MiniGolf" does.
+const std::set<std::string> kGameButtons = {"BaseBall", "Race",    "Tenis",    "Card",     "(speed)",  "Puzzle",
+                                            "busket",   "tenis",   "Reflexes", "MiniGolf", "JumpGolf", "StopAds",
+                                            "Stop Ads"};
 
 // Words a language writes as English does.
 const std::map<int, std::set<std::string>> kSameWord = {
@@ -62,9 +64,12 @@ bool has_latin_word(const std::string& text) {
   return false;
 }
 
-bool shared(const std::string& text, int language) {
+bool shared(const std::string& text, const WalkPlace& place) {
   if (kShared.contains(numbers_folded(text))) return true;
-  auto same = kSameWord.find(language);
+  if (place.scene == "mainMenu" && kGameButtons.contains(text)) return true;
+  // Jump golf's own label names the game as its button does.
+  if (place.scene == "JumpGolf" && text == "JumpGolf") return true;
+  auto same = kSameWord.find(place.language);
   return same != kSameWord.end() && same->second.contains(text);
 }
 
@@ -87,7 +92,7 @@ TEST_P(CaptionsInEveryLanguage, NoCaptionIsLeftInEnglish) {
     if (language == 0) continue;
     WalkResult result = walk_scene(walk, language, [&](const WalkPlace& place, const platform::Text& text) {
       const std::string& t = text.text;
-      if (!english.contains(t) || !has_latin_word(t) || shared(t, language)) return std::string();
+      if (!english.contains(t) || !has_latin_word(t) || shared(t, place)) return std::string();
       return "\"" + t + "\" (" + text.object().name() + " in " + place.scene + ") is left in English";
     });
     EXPECT_EQ(result.broken, "") << walk << " in language " << language;
