@@ -241,7 +241,8 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, Vec2 size, bool f
   label(panel, "S_Otext", "S\nO", {size.x / 2 - 250, top - 95}, {60, 140}, 46, {1, 0.9f, 0.3f, 1});
   label(panel, "outCount", "", {size.x / 2 - 140, top - 60}, {160, 70}, 46, {1, 0.85f, 0.2f, 1});
   label(panel, "strikeCount", "", {size.x / 2 - 140, top - 130}, {160, 70}, 46, {1, 0.35f, 0.3f, 1});
-  banner(panel, "Text1", {0, 60}, {900, 200}, 110, {1, 0.95f, 0.4f, 1});
+  // Calls, and the tutorial's explanations at 55 px: a long one shrinks to stay whole.
+  shell::shrink_to_fit(banner(panel, "Text1", {0, 60}, {900, 200}, 110, {1, 0.95f, 0.4f, 1}), 36);
   banner(panel, "Text2", {0, -80}, {900, 220}, 150, Color::white());
   Image& flash = shell::ui_image(panel, "Image", {0, 0}, size, {1, 1, 1, 0.35f});
   flash.raycast_target = false;
@@ -250,7 +251,7 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, Vec2 size, bool f
   flash_slide.scale_out_enabled = true;
   // The result's flash: hidden until then, or it would wash the field out all game.
   flash.object().set_active(false);
-  if (!far) label(panel, "Text1tu", "", {0, 200}, {1000, 300}, 55, {1, 1, 1, 1});
+  if (!far) shell::shrink_to_fit(label(panel, "Text1tu", "", {0, 200}, {1000, 300}, 55, {1, 1, 1, 1}), 36);
   if (computer_scene) {
     for (auto [record, y] : {std::pair{"HOMERUN", 300.0f}, {"HIT", 200.0f}, {"SANSIN", 100.0f}})
       shell::add_slide(label(panel, record, "", {0, y}, {1000, 90}, 48, {1, 0.9f, 0.3f, 1}).object(), UiPreset::left, true);
@@ -288,7 +289,8 @@ Menu build_menu(Object& canvas, Object& ball, Mode mode) {
   fade.fade_out_enabled = true;
   fade.fade_out_duration = 0.6f;
   Object& panel = shell::ui_element(menu.object(), "Panel", {0, 0}, {900, 1300});
-  label(panel, "Text", mode == Mode::versus_computer ? "BASEBALL  1P vs COM" : "BASEBALL", {0, 520}, {900, 160}, 90);
+  Text& title = label(panel, "Text", mode == Mode::versus_computer ? "BASEBALL  1P vs COM" : "BASEBALL", {0, 520}, {900, 160}, 90);
+  shell::shrink_to_fit(title, 50);
   const char* captions[] = {"Tutorial", "Short game (3 innings)", "Long game (5 innings)", "Back"};
   Image* button1 = nullptr;
   for (int i = 0; i < 4; ++i) {

@@ -191,7 +191,8 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, bool far) {
   Image& backdrop = shell::ui_image(panel, "Image", {0, 0}, {1080, 960}, {0.05f, 0.1f, 0.2f, 0.7f});
   backdrop.raycast_target = false;
   shell::add_slide(backdrop.object(), UiPreset::scale, true).animate_on_enable = false;
-  banner(panel, "Text1", {0, 120}, {1000, 200}, 110, {1, 0.95f, 0.4f, 1});
+  // Calls, and the tutorial's explanations at 50 px: a long one shrinks to stay whole.
+  shell::shrink_to_fit(*banner(panel, "Text1", {0, 120}, {1000, 200}, 110, {1, 0.95f, 0.4f, 1}).get_component<Text>(), 36);
   banner(panel, "Text2", {0, -60}, {1000, 200}, 120, Color::white());
   Object& result = banner(panel, "Text3", {0, 0}, {1000, 260}, 160, {1, 0.85f, 0.3f, 1});
   result.get_component<UiAnimation>()->move_out_motion.delay = 0;
