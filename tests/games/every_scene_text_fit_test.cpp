@@ -38,7 +38,7 @@ TEST(EverySceneWalks, TogetherPlayEveryScene) {
   std::set<std::string> walked{"mainMenu"};  // where each walk starts
   for (const std::string& walk : every_scene_walks()) walked.merge(scenes_named_by(walk));
   // Scenes that tests of this program build for their own fixtures.
-  const std::set<std::string> fixtures{"ads_test_menu", "ads_test_game"};
+  const std::set<std::string> fixtures{"ads_test_menu", "ads_test_game", "cutBannerFixture"};
   for (const std::string& scene : platform::SceneRegistry::instance().names())
     if (!fixtures.count(scene)) {
       EXPECT_TRUE(walked.count(scene)) << "no walk plays " << scene;
