@@ -131,7 +131,7 @@ const std::vector<std::string>& every_scene_walks() {
       // Each game: its tutorial, a match to the result, and against the computer where it has one.
       "baseball/tutorial_english.scn", "baseball/two_players_to_result.scn", "baseball/versus_computer_record.scn",
       "racing/tutorial_english.scn", "racing/two_players.scn", "racing/course_two_chain.scn",
-      "racing/versus_computer_chain.scn", "racing/top_down_race.scn",
+      "racing/versus_computer_chain.scn", "racing/last_courses.scn", "racing/top_down_race.scn",
       "tennis/court_tutorial_english.scn", "tennis/court_two_players.scn", "tennis/court_versus_computer.scn",
       "tennis/basket_tutorial_english.scn", "tennis/basket_two_players.scn", "tennis/basket_versus_computer.scn",
       "tennis/basket_unlock.scn",

@@ -243,7 +243,8 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, Vec2 size, bool f
   label(panel, "S_Otext", "S\nO", {size.x / 2 - 250, top - 95}, {60, 140}, 46, {1, 0.9f, 0.3f, 1});
   label(panel, "outCount", "", {size.x / 2 - 140, top - 60}, {160, 70}, 46, {1, 0.85f, 0.2f, 1});
   label(panel, "strikeCount", "", {size.x / 2 - 140, top - 130}, {160, 70}, 46, {1, 0.35f, 0.3f, 1});
-  banner(panel, "Text1", {0, 60}, {900, 200}, 110, {1, 0.95f, 0.4f, 1});
+  // Calls, and the tutorial's explanations at 55 px: a long one shrinks to stay whole.
+  shell::shrink_to_fit(banner(panel, "Text1", {0, 60}, {900, 200}, 110, {1, 0.95f, 0.4f, 1}), 36);
   banner(panel, "Text2", {0, -80}, {900, 220}, 150, Color::white());
   Image& flash = shell::ui_image(panel, "Image", {0, 0}, size, {1, 1, 1, 0.35f});
   flash.raycast_target = false;
@@ -252,7 +253,7 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, Vec2 size, bool f
   flash_slide.scale_out_enabled = true;
   // The result's flash: hidden until then, or it would wash the field out all game.
   flash.object().set_active(false);
-  if (!far) label(panel, "Text1tu", "", {0, 200}, {1000, 300}, 55, {1, 1, 1, 1});
+  if (!far) shell::shrink_to_fit(label(panel, "Text1tu", "", {0, 200}, {1000, 300}, 55, {1, 1, 1, 1}), 36);
   if (computer_scene) {
     for (auto [record, y] : {std::pair{"HOMERUN", 300.0f}, {"HIT", 200.0f}, {"SANSIN", 100.0f}})
       shell::add_slide(label(panel, record, "", {0, y}, {1000, 90}, 48, {1, 0.9f, 0.3f, 1}).object(), UiPreset::left, true);
@@ -294,10 +295,7 @@ Menu build_menu(Object& canvas, Object& ball, Mode mode) {
   Text& title = label(panel, "Text",
                       shell::caption(mode == Mode::versus_computer ? captions::kBaseballVsCom : captions::kBaseball),
                       {0, 520}, {900, 160}, 90);
-  // "1P vs COM" makes a long line: it shrinks to stay on one.
-  title.best_fit = true;
-  title.min_size = 48;
-  title.max_size = 90;
+  shell::shrink_to_fit(title, 50);
   const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kShortGame, &captions::kLongGame,
                                        &captions::kBack};
   Image* button1 = nullptr;

@@ -263,8 +263,9 @@ Object& build_banner(Object& controls) {
   auto& slide = shell::add_slide(banner.object(), UiPreset::left, true);
   slide.animate_on_enable = false;
   slide.move_out_motion = {UiPreset::right, 0.4f, 0, Ease::in};
-  label(banner.object(), "Text", caption(kChange), {0, -60}, {1000, 120}, 90);
-  Text& far = label(banner.object(), "Text1", caption(kChange), {0, 60}, {1000, 120}, 90);
+  // The boxes are taller than their half of the band: the font's line at 90 px is 131 px high.
+  label(banner.object(), "Text", caption(kChange), {0, -60}, {1000, 140}, 90);
+  Text& far = label(banner.object(), "Text1", caption(kChange), {0, 60}, {1000, 140}, 90);
   far.transform().set_local_euler_angles(kTurned);
   return banner.object();
 }
@@ -279,7 +280,8 @@ Object& build_summary(Object& canvas, int player) {
   auto& anim = pop_in(panel.object());
   anim.start_out = false;
   anim.fade_out_duration = 0.5f;
-  label(panel.object(), "Text2", "", {0, 80}, {860, 180}, 130, {1, 0.9f, 0.35f, 1});
+  // The font's line at 130 px is 189 px high.
+  label(panel.object(), "Text2", "", {0, 80}, {860, 200}, 130, {1, 0.9f, 0.35f, 1});
   Text& total = label(panel.object(), "Text3", "", {0, -100}, {860, 110}, 62);
   auto& slide = shell::add_slide(total.object(), UiPreset::left, false);
   slide.animate_on_enable = false;

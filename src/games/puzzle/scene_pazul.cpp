@@ -123,6 +123,8 @@ Board build_board(Object& canvas, int index, const Faces& faces) {
   fade.animate_on_enable = false;
   Text& rule = shell::ui_label(panel.object(), "Text", "★ Rule ★\nSlide the blocks and align the colours", {0, 0},
                                {860, 160}, {40, Color{0.15f, 0.17f, 0.25f}});
+  // Three lines of 40 px need 174 px (a line is 58 px high): they shrink into the panel.
+  shell::shrink_to_fit(rule, 28);
   rule.object().add_component<pazulTutorialEnableChangeLang>();
   Image& hand = shell::ui_image(board, "finger", {140 * s, -125 * s}, {160, 300}, Color::white(), pointing_hand());
   hand.raycast_target = false;

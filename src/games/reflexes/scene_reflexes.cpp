@@ -129,6 +129,7 @@ void build_reflexes(Scene& scene) {
     const float s = player == 0 ? 1.0f : -1.0f;
     Text& caption = shell::ui_label(tutorial_object, player == 0 ? "Caption0" : "Caption1", "",
                                     {0, (kBoardY + 260) * s}, {1000, 200}, {52});
+    shell::shrink_to_fit(caption, 36);
     if (player == 1) caption.transform().set_local_euler_angles({0, 0, 180});
     tutorial.txt[player] = &caption;
   }

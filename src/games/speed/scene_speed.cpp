@@ -130,8 +130,10 @@ Image& finger_picture(Object& canvas, const char* name, Vec2 tip, bool turned) {
 }
 
 Text& tutorial_label(Object& canvas, const char* name, float y, bool turned) {
-  Text& label = shell::ui_label(canvas, name, "", {0, y}, {1000, 190}, {46});
+  // Three lines of 46 px (a line is 67 px high); longer explanations shrink.
+  Text& label = shell::ui_label(canvas, name, "", {0, y}, {1000, 240}, {46});
   label.horizontal_overflow = HorizontalWrap::wrap;
+  shell::shrink_to_fit(label, 30);
   if (turned) label.transform().set_local_euler_angles(kTurned);
   label.object().set_active(false);
   return label;
@@ -160,10 +162,7 @@ void start_panel(Object& canvas, card52& table, SpeedTutorialStart*& tutorial) {
   title.raycast_target = false;
   shell::ui_image(title.object(), "Image", {-250, 0}, kCardSize, Color::white(), card_face(1)).raycast_target = false;
   // The longer names shrink to the box beside the card.
-  Text& name = shell::ui_label(title.object(), "Text", caption(kTitle), {60, 0}, {520, 220}, {150, kGold});
-  name.best_fit = true;
-  name.min_size = 80;
-  name.max_size = 150;
+  shell::shrink_to_fit(shell::ui_label(title.object(), "Text", caption(kTitle), {60, 0}, {520, 220}, {150, kGold}), 80);
   shell::ui_label(title.object(), "Text-damy", "", {60, -100}, {520, 60}, {36});
 
   shell::ui_label(panel, "Text", caption(shell::variable::VSCOM ? k1P : k2P), {0, -600}, {900, 120}, {64, kGold});
@@ -195,7 +194,8 @@ void build_speed(Scene& scene) {
     table.tranp[kPileA + p] = &pile;
   }
 
-  table.t1 = &shell::ui_label(canvas, "Countdown", "", {0, 0}, {300, 220}, {170, kGold});
+  // The font's line at 170 px is 247 px high.
+  table.t1 = &shell::ui_label(canvas, "Countdown", "", {0, 0}, {300, 260}, {170, kGold});
   table.wintext = {&result_label(canvas, "Result1", -560, false), &result_label(canvas, "Result2", 560, true)};
 
   auto& cpu = canvas.create_child("CPU").add_component<speed_CPU>();

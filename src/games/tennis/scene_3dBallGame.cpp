@@ -193,7 +193,8 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, bool far) {
   Image& backdrop = shell::ui_image(panel, "Image", {0, 0}, {1080, 960}, {0.05f, 0.1f, 0.2f, 0.7f});
   backdrop.raycast_target = false;
   shell::add_slide(backdrop.object(), UiPreset::scale, true).animate_on_enable = false;
-  banner(panel, "Text1", {0, 120}, {1000, 200}, 110, {1, 0.95f, 0.4f, 1});
+  // Calls, and the tutorial's explanations at 50 px: a long one shrinks to stay whole.
+  shell::shrink_to_fit(*banner(panel, "Text1", {0, 120}, {1000, 200}, 110, {1, 0.95f, 0.4f, 1}).get_component<Text>(), 36);
   banner(panel, "Text2", {0, -60}, {1000, 200}, 120, Color::white());
   Object& result = banner(panel, "Text3", {0, 0}, {1000, 260}, 160, {1, 0.85f, 0.3f, 1});
   result.get_component<UiAnimation>()->move_out_motion.delay = 0;
@@ -230,10 +231,7 @@ Image& build_menu(Object& canvas, Object& ball) {
   namespace captions = games::baseball::menuball3d_captions;
   Text& title = label(panel, "Text", shell::caption(shell::variable::VSCOM ? captions::kTennisVsCom : captions::kTennis),
                       {0, 520}, {900, 160}, 90, Color::white());
-  // "1P vs COM" makes a long line: it shrinks to stay on one.
-  title.best_fit = true;
-  title.min_size = 48;
-  title.max_size = 90;
+  shell::shrink_to_fit(title, 50);
   const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kShortMatch, &captions::kLongMatch,
                                        &captions::kBack};
   for (int i = 0; i < 4; ++i) {

@@ -268,6 +268,7 @@ void build_tutorial_pointers(Object& canvas) {
   }
   for (auto [name, at, far] : {std::tuple{"tutorialText1", Vec2{0, -440}, false}, {"tutorialText2", Vec2{0, 440}, true}}) {
     Text& line = label(canvas, name, "", at, {900, 110}, 64, Color::white(), far);
+    shell::shrink_to_fit(line, 40);
     Image& arrow = shell::ui_image(line.object(), "Image", {0, 110}, {220, 110}, Color::white(), basket_art::swipe_arrow());
     arrow.raycast_target = false;
     arrow.set_enabled(false);
@@ -338,6 +339,8 @@ void build_scene(Scene& scene) {
               &pop_label(canvas, "rules1", {0, 200}, {1000, 120}, 58, Color::white(), turned),
               &label(canvas, "line2", "", {0, -120}, {1000, 180}, 50, Color::white(), false),
               &label(canvas, "line1", "", {0, 120}, {1000, 180}, 50, Color::white(), turned)};
+  // A rule that takes two lines in some language shrinks to one.
+  for (Text* rule : {post.TXT[0], post.TXT[1]}) shell::shrink_to_fit(*rule, 36);
 
   joystickTenis2& far_pad = build_pad(canvas, "joystick1", {0, 800}, true, !one_player, *play1.player);
   build_pad(canvas, "joystick", {0, -800}, false, true, *play2.player);

@@ -72,10 +72,20 @@ std::u32string trim_right(std::u32string s) {
 
 TextRequest text_request(const Text& text, float pixels_per_unit, Vec2 box_px) {
   auto px = [pixels_per_unit](int units) { return static_cast<int>(std::lround(static_cast<float>(units) * pixels_per_unit)); };
-  return {text.text,      px(text.font_size),        box_px.x,
-          box_px.y,       text.alignment,            text.horizontal_overflow,
-          text.vertical_overflow, text.best_fit,     px(text.min_size),
-          px(text.max_size), text.line_spacing};
+  TextRequest r;
+  r.text = text.text;
+  r.pixel_size = px(text.font_size);
+  r.box_width = box_px.x;
+  r.box_height = box_px.y;
+  r.alignment = text.alignment;
+  r.horizontal = text.horizontal_overflow;
+  r.vertical = text.vertical_overflow;
+  r.best_fit = text.best_fit;
+  r.shrink_to_fit = text.shrink_to_fit;
+  r.min_pixel_size = px(text.min_size);
+  r.max_pixel_size = px(text.max_size);
+  r.line_spacing = text.line_spacing;
+  return r;
 }
 
 std::string cut_text_report(const TextRequest& r, const TextFit& fit) {
@@ -190,6 +200,8 @@ std::optional<TextRasterizer::Arranged> TextRasterizer::arrange(const TextReques
       if (fits(l, r)) break;
     }
     if (size <= std::max(r.min_pixel_size, 1)) l = layout(text, size = std::max(r.min_pixel_size, 1), r);
+  } else if (r.shrink_to_fit) {
+    while (!fits(l, r) && size > std::max(r.min_pixel_size, 1)) l = layout(text, --size, r);
   }
   out.fit.lines = static_cast<int>(l.lines.size());
   out.fit.pixel_size = size;

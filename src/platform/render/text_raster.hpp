@@ -25,6 +25,7 @@ struct TextRequest {
   HorizontalWrap horizontal = HorizontalWrap::wrap;
   VerticalWrap vertical = VerticalWrap::truncate;
   bool best_fit = false;
+  bool shrink_to_fit = false;
   int min_pixel_size = 10, max_pixel_size = 40;
   float line_spacing = 1;
   auto operator<=>(const TextRequest&) const = default;
