@@ -39,12 +39,9 @@ void install_platform_modules(Engine& engine, const AppOptions& options) {
   engine.add_module<UiAnimator>();
   engine.add_module<Audio>(options.headless ? AudioOutput::silent : AudioOutput::device);
   install_ad_networks(engine, options.ads, options.ads);
-  // The window's renderer tracks what cameras see and reports cut texts as it
-  // draws them; without a window these do.
-  if (options.headless) {
-    engine.add_module<VisibilityModule>();
-    engine.add_module<TextFitCheck>();
-  }
+  engine.add_module<TextFitCheck>();
+  // The window's renderer tracks what cameras see; without a window this does.
+  if (options.headless) engine.add_module<VisibilityModule>();
 }
 
 }  // namespace platform

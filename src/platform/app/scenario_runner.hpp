@@ -2,7 +2,7 @@
 // Plays a scenario script against the engine on the virtual clock: one command
 // a line (see README.md). A failed expectation prints the line, what was
 // expected and what was found, and ends the run with status 1, as does a text
-// cut short by its box (reported by the headless check); a malformed line
+// cut short by its box (reported by TextFitCheck); a malformed line
 // ends it with status 2.
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
-// For runs without a window: lays out every label on a canvas, as the text
-// drawer would, and reports each one that its box cuts short, once per label
-// and text (the window's drawer reports the same as it draws).
+// The text drawer's check, with a window or without: lays out every label on
+// a canvas as the drawer does, and reports each one that its box cuts short
+// (the drawer leaves the lines out), once per label and text.
 //
 // Labels are known as they are attached (no search of the scene each frame),
 // and one is laid out again only when its text, its settings or its rectangle

@@ -170,7 +170,7 @@ bool TextRasterizer::fits(const Layout& l, const TextRequest& r) const {
   return std::all_of(l.widths.begin(), l.widths.end(), [&](int w) { return w <= r.box_width + 0.5f; });
 }
 
-std::optional<TextRasterizer::Arranged> TextRasterizer::arrange(const TextRequest& r) {
+std::optional<TextRasterizer::Arranged> TextRasterizer::arrange(const TextRequest& r, bool report_missing) {
   if (!file_ || r.text.empty() || !font(r.pixel_size)) return std::nullopt;
   Arranged out;
   // Characters the font lacks are left out and reported, not drawn as boxes;
@@ -183,7 +183,8 @@ std::optional<TextRasterizer::Arranged> TextRasterizer::arrange(const TextReques
     else if (std::find(out.missing.begin(), out.missing.end(), c) == out.missing.end())
       out.missing.push_back(c);
   }
-  if (!out.missing.empty() && std::find(reported_missing_.begin(), reported_missing_.end(), r.text) == reported_missing_.end()) {
+  if (report_missing && !out.missing.empty() &&
+      std::find(reported_missing_.begin(), reported_missing_.end(), r.text) == reported_missing_.end()) {
     reported_missing_.push_back(r.text);
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(out.missing.front()));
@@ -217,20 +218,16 @@ std::optional<TextRasterizer::Arranged> TextRasterizer::arrange(const TextReques
 }
 
 TextFit TextRasterizer::measure(const TextRequest& r) {
-  std::optional<Arranged> a = arrange(r);
+  std::optional<Arranged> a = arrange(r, false);
   return a ? a->fit : TextFit{};
 }
 
 TextBitmap TextRasterizer::rasterize(const TextRequest& r) {
   TextBitmap out;
-  std::optional<Arranged> arranged = arrange(r);
+  std::optional<Arranged> arranged = arrange(r, true);
   if (!arranged) return out;
   out.fit = arranged->fit;
   out.missing = std::move(arranged->missing);
-  if (out.fit.cut() && std::find(reported_cut_.begin(), reported_cut_.end(), r.text) == reported_cut_.end()) {
-    reported_cut_.push_back(r.text);
-    log_warning("text: ", cut_text_report(r, out.fit));
-  }
   const Layout& l = arranged->layout;
   int size = out.fit.pixel_size;
   if (l.lines.empty()) return out;

@@ -1,7 +1,7 @@
 #pragma once
 // Lays out and rasterises a label with SDL_ttf: line breaks, word wrapping
 // (CJK text breaks between any two characters), alignment, vertical truncation
-// and best-fit shrinking. Needs no GPU, so headless runs lay labels out too.
+// and best-fit shrinking. Needs no GPU, so runs without a window lay labels out too.
 
 #include <map>
 #include <optional>
@@ -62,11 +62,10 @@ class TextRasterizer {
   TextRasterizer(const TextRasterizer&) = delete;
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
-  // Missing glyphs, and lines cut off by the box, are reported once per text
-  // through log_warning.
+  // Missing glyphs are reported once per text through log_warning. Lines the
+  // box cuts off are left out (TextFitCheck reports them, knowing the label).
   TextBitmap rasterize(const TextRequest& request);
-  // The layout alone, for a check without drawing; reports missing glyphs as
-  // rasterize does, and leaves a cut to the caller, who knows the label.
+  // The layout alone, without drawing or reporting.
   TextFit measure(const TextRequest& request);
 
  private:
@@ -86,12 +85,12 @@ class TextRasterizer {
     TextFit fit;
     std::vector<char32_t> missing;
   };
-  std::optional<Arranged> arrange(const TextRequest& r);
+  std::optional<Arranged> arrange(const TextRequest& r, bool report_missing);
 
   std::optional<FontFile> file_;
   _TTF_Font* font_ = nullptr;
   int size_ = 0;
-  std::vector<std::string> reported_missing_, reported_cut_;
+  std::vector<std::string> reported_missing_;
 };
 
 }  // namespace platform

@@ -118,17 +118,16 @@ TEST_F(TextFitTest, ShrinkToFitKeepsATextThatFitsAndShrinksOneThatDoesNot) {
   }
 }
 
-TEST_F(TextFitTest, TheDrawerReportsACutTextOnceWithItsBox) {
-  Warnings warnings;
-  TextRequest r = request("win", 130, 860, 180);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(raster.rasterize(r).fit.cut());
-  ASSERT_EQ(warnings.lines.size(), 1u);
-  EXPECT_NE(warnings.lines[0].find("\"win\" is cut: 0 of its 1 line at 130 px"), std::string::npos)
-      << warnings.lines[0];
-  EXPECT_NE(warnings.lines[0].find("box of 860x180 px"), std::string::npos) << warnings.lines[0];
-  // A text that fits is drawn and not reported.
-  EXPECT_FALSE(raster.rasterize(request("win", 130, 860, 200)).image.rgba.empty());
-  EXPECT_EQ(warnings.lines.size(), 1u);
+TEST_F(TextFitTest, TheDrawerLeavesOutTheLinesItsBoxCuts) {
+  TextBitmap cut = raster.rasterize(request("win", 130, 860, 180));
+  EXPECT_TRUE(cut.fit.cut());
+  EXPECT_TRUE(cut.image.rgba.empty());
+  TextBitmap whole = raster.rasterize(request("win", 130, 860, 200));
+  EXPECT_FALSE(whole.fit.cut());
+  EXPECT_FALSE(whole.image.rgba.empty());
+  EXPECT_EQ(cut_text_report(request("win", 130, 860, 180), cut.fit),
+            "\"win\" is cut: 0 of its 1 line at 130 px (a line " + std::to_string(cut.fit.line_height) +
+                " px high) fit its box of 860x180 px");
 }
 
 // Without a window: labels on a canvas of a bare engine.
