@@ -105,8 +105,9 @@ void build_scene_buttons(Object& panel, MenuCaptions& captions) {
   menu_caption(captions, row, "Title", kMoreGames, {0, 138}, {1000, 70}, {44});
   for (size_t i = 0; i < entries.size(); ++i) {
     Vec2 at{kColumns[i % 3], 70.0f - static_cast<float>(i / 3) * 90.0f};
-    Object& b = add_scene_button(row, std::string(entries[i].object_name), caption(entries[i].caption, stored_language()),
-                                 std::string(entries[i].scene), at, {320, 84});
+    Object& b = add_scene_button(row, std::string(entries[i].object_name),
+                                 caption(entries[i].caption, stored_language()), std::string(entries[i].scene), at,
+                                 {320, 84});
     captions.push_back({b.find_child("Text")->get_component<Text>(), &entries[i].caption});
   }
 }

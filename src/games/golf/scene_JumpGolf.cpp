@@ -322,7 +322,8 @@ constexpr shell::Localized kTwoPlayers{"2 players mode", "2人プレイモード
 
 void build_menu(Object& canvas, Object& lane1, Object& lane2) {
   tennis::Tenis2MenuParts menu = tennis::add_tenis2_menu(canvas, {.title = shell::caption(kTitle)});
-  Text& mode = label(*menu.panel, "TextJumpGolf", shell::caption(kTwoPlayers), {0, 260}, {900, 140}, 44, jump_art::kGold);
+  Text& mode =
+      label(*menu.panel, "TextJumpGolf", shell::caption(kTwoPlayers), {0, 260}, {900, 140}, 44, jump_art::kGold);
   mode.object().add_component<shell::mode1P2PView>();
   auto& courses = menu.panel->create_child("cousePointer").add_component<tennis::cousePointer>();
   courses.couse = {&lane2, &lane1};

@@ -214,7 +214,8 @@ Side build_side(Object& controls, int player, Object& canvas, Object& camera, Ob
   Image& ring = shell::ui_image(pad_image.object(), "Ring", {0, 0}, {230, 230}, Color::white(), art::ring_sprite());
   ring.raycast_target = false;
 
-  Text& name = label(controls, ("Name" + n).c_str(), caption(kPlayer) + n, side_at(player, {390, -880}), {260, 100}, 46, color);
+  Text& name =
+      label(controls, ("Name" + n).c_str(), caption(kPlayer) + n, side_at(player, {390, -880}), {260, 100}, 46, color);
   turn_for(player, name.object());
 
   Image& marker = shell::ui_image(controls, "Turn" + n, side_at(player, {0, -954}), {1080, 12}, color);

@@ -188,7 +188,8 @@ void build_pazul(Scene& scene) {
     button.set_active(false);
     data.bt[i] = &button;
   }
-  Text& heading = shell::ui_label(canvas, "MatchTitle", shell::caption(captions::kMatchLength), {0, 400}, {900, 140}, {72, palette::yellow});
+  Text& heading = shell::ui_label(canvas, "MatchTitle", shell::caption(captions::kMatchLength), {0, 400}, {900, 140},
+                                  {72, palette::yellow});
   auto& flash = heading.object().add_component<UiAnimation>();
   flash.move_in_motion = {UiPreset::scale, 0.3f, 0, Ease::out};
   flash.move_out_motion = {UiPreset::scale, 0.3f, 1.5f, Ease::in};

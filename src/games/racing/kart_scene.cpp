@@ -284,8 +284,8 @@ HalfParts build_half(const Half& half, const CourseData& course, const Course& b
   return {&wheel, &wheel_image, &start, &result, &panel};
 }
 
-Image& menu_button(Object& panel, const std::string& name, const shell::Localized& caption, Vec2 at, Vec2 size, UiPreset from,
-                   int font = 54) {
+Image& menu_button(Object& panel, const std::string& name, const shell::Localized& caption, Vec2 at, Vec2 size,
+                   UiPreset from, int font = 54) {
   Image& b = shell::ui_image(panel, name, at, size, kButton, shell::art::rounded_panel(Color::white(), 0.2f));
   shell::ui_label(b.object(), "Caption", shell::caption(caption), {0, 0}, size - Vec2{20, 10}, {font});
   shell::add_slide(b.object(), from, false).animate_on_enable = false;
@@ -301,7 +301,9 @@ void build_menu(Object& canvas, const std::vector<racecount*>& starts, Object& c
   shell::add_slide(panel, UiPreset::top, false).animate_on_enable = false;
   shell::ui_label(panel, "Text", shell::caption(kart_captions::kTitle), {0, 560}, {900, 160}, {96});
   const std::pair<const char*, const shell::Localized&> modes[] = {
-      {"button1", kart_captions::kTwoLaps}, {"button2", kart_captions::kThreeLaps}, {"button0", kart_captions::kTutorial}};
+      {"button1", kart_captions::kTwoLaps},
+      {"button2", kart_captions::kThreeLaps},
+      {"button0", kart_captions::kTutorial}};
   float y = 360;
   int i = 0;
   for (auto [name, caption] : modes) {

@@ -229,8 +229,9 @@ Image& build_menu(Object& canvas, Object& ball) {
   fade.fade_out_duration = 0.6f;
   Object& panel = shell::ui_element(menu.object(), "Panel", {0, 0}, {900, 1300});
   namespace captions = games::baseball::menuball3d_captions;
-  Text& title = label(panel, "Text", shell::caption(shell::variable::VSCOM ? captions::kTennisVsCom : captions::kTennis),
-                      {0, 520}, {900, 160}, 90, Color::white());
+  Text& title = label(panel, "Text",
+                      shell::caption(shell::variable::VSCOM ? captions::kTennisVsCom : captions::kTennis), {0, 520},
+                      {900, 160}, 90, Color::white());
   shell::shrink_to_fit(title, 50);
   const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kShortMatch, &captions::kLongMatch,
                                        &captions::kBack};
