@@ -8,6 +8,13 @@
 // 1080x1920, with the language chosen before the app starts. Lines that only
 // hold in the script's own language (a text's words, the stored language) are
 // left out; every other line still holds, so a walk that goes astray is reported.
+//
+// A check over every scene in every language walks each of every_scene_walks()
+// in each of kLanguages, with a visitor that returns what it finds wrong:
+//   for (int language : kLanguages) {
+//     WalkResult r = walk_scene(walk, language, [](const WalkPlace& at, const platform::Text& t) { ... });
+//     EXPECT_EQ(r.broken, ""); EXPECT_TRUE(r.found.empty());
+//   }
 
 #include <functional>
 #include <set>
