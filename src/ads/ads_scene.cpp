@@ -64,7 +64,9 @@ struct Window {
 Window add_window(Object& canvas, const char* name, std::string title, std::string body) {
   Image& panel = shell::ui_image(canvas, name, {0, 0}, {940, 1240}, Color::white(), shell::art::rounded_panel(kPanel));
   Object& root = panel.object();
-  Text& title_label = shell::ui_label(root, "Title", std::move(title), {0, 470}, {860, 160}, {56, kInk});
+  // Two lines of 56 px (a line is 82 px high); more lines shrink.
+  Text& title_label = shell::ui_label(root, "Title", std::move(title), {0, 470}, {860, 180}, {56, kInk});
+  shell::shrink_to_fit(title_label, 36);
   Text& body_label = shell::ui_label(root, "Body", std::move(body), {0, 60}, {860, 620}, {38, kInk});
   body_label.alignment = TextAnchor::upper_center;
   Image& play = shell::ui_image(root, "Play", {0, -420}, {420, 180}, kPlay, shell::art::rounded_panel(kPlay));

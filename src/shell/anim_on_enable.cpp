@@ -99,6 +99,7 @@ void animOnEnable::langChange(int A) {
   }
   if (variable::VSCOM)
     for (size_t element : kNoOnePlayer) set_text(label(element, "Text"), "×");
+  for (const CaptionedLabel& own : ownCaptions) set_text(own.label, caption(*own.texts, A));
 }
 
 }  // namespace shell

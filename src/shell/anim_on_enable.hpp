@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "shell/localized.hpp"
 
 namespace platform {
 class Text;
@@ -28,10 +29,14 @@ class animOnEnable : public platform::Component {
   platform::Text* connect = nullptr;   // the progress bar
   platform::Text* connect1 = nullptr;  // the connection message
   static constexpr double wait1 = 1;   // real seconds between indicator steps
+  // The menu's own captions beside the game buttons' (the "More games" row, the
+  // windows): these come in all five languages.
+  std::vector<CaptionedLabel> ownCaptions;
 
   void start() override;
 
-  // Writes the menu captions: Japanese for 1, English for any other code.
+  // Writes the menu captions: the game buttons' in Japanese for 1 and in English
+  // for any other code, the menu's own in the code's language.
   void langChange(int A);
 
  private:

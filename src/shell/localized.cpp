@@ -1,6 +1,7 @@
 #include "shell/localized.hpp"
 
 #include "platform/services/preferences.hpp"
+#include "shell/langini.hpp"
 
 namespace shell {
 
@@ -14,6 +15,10 @@ std::optional<std::string_view> localized(const Localized& texts, int code) {
     default: return std::nullopt;
   }
 }
+
+std::string caption(const Localized& texts, int code) { return std::string(localized(texts, code).value_or(texts.en)); }
+
+std::string caption(const Localized& texts) { return caption(texts, Langini::Lang); }
 
 int stored_language() { return platform::prefs().get_int("Lang_ini", 0); }
 

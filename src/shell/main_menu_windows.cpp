@@ -40,16 +40,33 @@ void close_control(Object& window, Vec2 position) {
   close.object().add_component<closeWindow>();
 }
 
-Image& action_button(Object& parent, const char* name, const std::string& caption, Vec2 position, Vec2 size) {
+Image& action_button(Object& parent, const char* name, MenuCaptions& captions, const Localized& texts, Vec2 position,
+                     Vec2 size) {
   Image& image = ui_image(parent, name, position, size, kAction, art::rounded_panel(Color::white(), 0.2f));
-  ui_label(image.object(), "Text", caption, {0, 0}, size, {48});
+  menu_caption(captions, image.object(), "Text", texts, {0, 0}, size, {48});
   return image;
 }
+
+// The windows' own captions. The language window's English title names the
+// window in Japanese too: it opens on the first run, before a language is chosen.
+constexpr Localized kLanguageTitle{"Language / 言語", "言語", "Pilih bahasa", "语言", "언어"};
+constexpr Localized kOk{"OK", "OK", "OK", "确定", "확인"};
+constexpr Localized kSettings{"Settings", "設定", "Pengaturan", "设置", "설정"};
+constexpr Localized kCancel{"Cancel", "キャンセル", "Batal", "取消", "취소"};
+constexpr Localized kQuitApp{"Quit App", "アプリを終了", "Keluar aplikasi", "退出应用", "앱 종료"};
 
 // What each language button shows.
 constexpr const char* kButtonCaptions[7] = {"English", "日本語", "Bahasa", "中文", "Türkçe", "한국어", "…"};
 
 }  // namespace
+
+Text& menu_caption(MenuCaptions& captions, Object& parent, std::string name, const Localized& texts, Vec2 position,
+                   Vec2 size, LabelStyle style) {
+  // Built before the menu's start-up step reads the language: the stored one is the one in use.
+  Text& label = ui_label(parent, std::move(name), caption(texts, stored_language()), position, size, style);
+  captions.push_back({&label, &texts});
+  return label;
+}
 
 StartScreen build_start_screen(Object& root) {
   Image& black = ui_image(root, "startBlack", {0, 0}, {1080, 1920}, Color::black());
@@ -63,10 +80,10 @@ StartScreen build_start_screen(Object& root) {
   return {&black.object(), &progress, &message};
 }
 
-Object& build_language_window(Object& root) {
+Object& build_language_window(Object& root, MenuCaptions& captions) {
   Image& window = window_panel(root, "LangWindow", {720, 640});
   Object& w = window.object();
-  ui_label(w, "Title", "Language / 言語", {0, 250}, {640, 80}, {52, kInk});
+  menu_caption(captions, w, "Title", kLanguageTitle, {0, 250}, {640, 80}, {52, kInk});
   Text& name = ui_label(w, "LangName", "English", {0, 170}, {660, 80}, {34, kAction});
   name.best_fit = true;
   name.min_size = 20;
@@ -94,7 +111,7 @@ Object& build_language_window(Object& root) {
   return w;
 }
 
-Object& build_review_prompt(Object& root) {
+Object& build_review_prompt(Object& root, MenuCaptions& captions) {
   Image& window = window_panel(root, "rebyu", {900, 820});
   Object& w = window.object();
   auto& langu = w.add_component<Langu>();
@@ -106,14 +123,14 @@ Object& build_review_prompt(Object& root) {
     star.object().add_component<starToch>();
   }
   ui_label(w, "Text3", "", {0, -100}, {800, 80}, {40, kInk});
-  Image& done = action_button(w, "Done", "OK", {0, -260}, {360, 130});
+  Image& done = action_button(w, "Done", captions, kOk, {0, -260}, {360, 130});
   done.object().add_component<starDone>();
   close_control(w, {410, 370});
   w.set_active(false);
   return w;
 }
 
-Object& build_settings(Object& root, Object& menu, Vec2 position) {
+Object& build_settings(Object& root, Object& menu, Vec2 position, MenuCaptions& captions) {
   Image& button = ui_image(root, "Setting", position, {120, 120}, Color::white(), art::gear_icon());
   add_slide(button.object(), UiPreset::top, true);
   auto& pause = button.object().add_component<PauseButton>();
@@ -122,12 +139,9 @@ Object& build_settings(Object& root, Object& menu, Vec2 position) {
   Image& window = window_panel(root, "SettingWindow", {700, 520});
   Object& w = window.object();
   window.object().get_component<UiAnimation>()->animate_on_enable = false;
-  int lang = stored_language();
-  ui_label(w, "Title", std::string(ja_or_en(lang, "設定", "Settings")), {0, 180}, {600, 90}, {56, kInk});
-  action_button(w, "Cancel", std::string(ja_or_en(lang, "キャンセル", "Cancel")), {0, 30}, {520, 130})
-      .object().add_component<SytemMenu>();
-  action_button(w, "Quit App", std::string(ja_or_en(lang, "アプリを終了", "Quit App")), {0, -140}, {520, 130})
-      .object().add_component<SytemMenu>();
+  menu_caption(captions, w, "Title", kSettings, {0, 180}, {600, 90}, {56, kInk});
+  action_button(w, "Cancel", captions, kCancel, {0, 30}, {520, 130}).object().add_component<SytemMenu>();
+  action_button(w, "Quit App", captions, kQuitApp, {0, -140}, {520, 130}).object().add_component<SytemMenu>();
   w.set_active(false);
   pause.menuWindow = &w;
   return button.object();

@@ -5,14 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/localized.hpp"
+
 namespace shell {
 
 struct SceneButtonEntry {
   std::string_view object_name;
-  std::string_view caption;
+  Localized caption;
   std::string_view scene;
 };
 
-std::vector<SceneButtonEntry> scene_button_entries();
+const std::vector<SceneButtonEntry>& scene_button_entries();
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 // the windows, and the black start screen of the splash.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object.hpp"
@@ -11,10 +12,12 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
 #include "ads/ads_scene.hpp"
 #include "shell/anim_on_enable.hpp"
 #include "shell/art.hpp"
 #include "shell/change_1p_2p.hpp"
+#include "shell/localized.hpp"
 #include "shell/lunguage_button.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_menu_parts.hpp"
@@ -58,6 +61,8 @@ const Tile kTiles[9] = {
     {"button8", {0.42f, 0.68f, 0.2f, 1}, "JumpGolf", nullptr, nullptr, "unlock2"},
     {"button9", {0.28f, 0.32f, 0.64f, 1}, "MiniGolf", nullptr, nullptr, "unlock3"},
 };
+constexpr Localized kMoreGames{"More games", "その他のゲーム", "Game lainnya", "更多游戏", "더 많은 게임"};
+
 constexpr UiPreset kColumnSlide[3] = {UiPreset::left, UiPreset::bottom, UiPreset::right};
 
 Object& build_tile(Object& buttons, const Tile& tile, int index) {
@@ -91,17 +96,19 @@ Object& build_stop_ads(Object& buttons) {
   return o;
 }
 
-void build_scene_buttons(Object& panel) {
-  std::vector<SceneButtonEntry> entries = scene_button_entries();
+void build_scene_buttons(Object& panel, MenuCaptions& captions) {
+  const std::vector<SceneButtonEntry>& entries = scene_button_entries();
   if (entries.empty()) return;
   // Three rows of three fit between the stop-ads bar and the screen's bottom edge
   // once the menu has scrolled its full 250.
   Object& row = ui_element(panel, "SceneButtons", {0, -1040}, {1010, 330});
-  ui_label(row, "Title", "More games", {0, 138}, {1000, 70}, {44});
+  menu_caption(captions, row, "Title", kMoreGames, {0, 138}, {1000, 70}, {44});
   for (size_t i = 0; i < entries.size(); ++i) {
     Vec2 at{kColumns[i % 3], 70.0f - static_cast<float>(i / 3) * 90.0f};
-    add_scene_button(row, std::string(entries[i].object_name), std::string(entries[i].caption),
-                     std::string(entries[i].scene), at, {320, 84});
+    Object& b = add_scene_button(row, std::string(entries[i].object_name),
+                                 caption(entries[i].caption, stored_language()), std::string(entries[i].scene), at,
+                                 {320, 84});
+    captions.push_back({b.find_child("Text")->get_component<Text>(), &entries[i].caption});
   }
 }
 
@@ -137,7 +144,8 @@ void build_main_menu(Scene& scene) {
   std::vector<Object*> tiles;
   for (int i = 0; i < 9; ++i) tiles.push_back(&build_tile(buttons, kTiles[i], i));
   Object& stop_ads = build_stop_ads(buttons);
-  build_scene_buttons(panel);
+  MenuCaptions captions;
+  build_scene_buttons(panel, captions);
 
   Image& bar = ui_image(root, "TopBar", {0, 860}, {1080, 200}, kTopBar);
   bar.raycast_target = false;
@@ -147,7 +155,7 @@ void build_main_menu(Scene& scene) {
   // Settings hides the view, not the buttons: a launch under way goes on.
   Object& view = ui_element(root, "MenuView", {0, 0}, {10, 10});
   view.add_component<menuView>().canvas = &scroll_area.object().add_component<Canvas>();
-  Object& settings = build_settings(root, view, {420, 860});
+  Object& settings = build_settings(root, view, {420, 860}, captions);
 
   auto& knob = mode_switch.find_child("Knob")->add_component<change1P2P>();
   knob.pazzlu = tiles[4]->get_component<Image>();
@@ -159,8 +167,8 @@ void build_main_menu(Scene& scene) {
 
   Object& menu1 = ui_element(root, "Menu1", {0, 0}, {10, 10});
   StartScreen start = build_start_screen(root);
-  Object& language_window = build_language_window(root);
-  Object& review = build_review_prompt(root);
+  Object& language_window = build_language_window(root, captions);
+  Object& review = build_review_prompt(root, captions);
   ads::add_connect_indicator(root);
   ads::place_ad_wrappers(scene);
   std::vector<Object*> menu_buttons(tiles);
@@ -181,6 +189,7 @@ void build_main_menu(Scene& scene) {
   splash.startBlack = start.screen;
   splash.connect = start.progress;
   splash.connect1 = start.message;
+  splash.ownCaptions = std::move(captions);
 }
 
 }  // namespace

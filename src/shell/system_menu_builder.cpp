@@ -3,7 +3,6 @@
 #include "platform/core/object.hpp"
 #include "platform/ui/image.hpp"
 #include "shell/art.hpp"
-#include "shell/langini.hpp"
 #include "shell/localized.hpp"
 #include "shell/button.hpp"
 #include "shell/pause_button.hpp"
@@ -23,10 +22,6 @@ constexpr Color kAction{0.2f, 0.55f, 0.95f, 1};
 constexpr Localized kTitle{"Pause", "ポーズ", "Jeda", "暂停", "일시 정지"};
 constexpr Localized kResume{"Resume", "ゲームに戻る", "Lanjutkan", "继续游戏", "게임으로 돌아가기"};
 constexpr Localized kHome{"Home", "ホーム", "Beranda", "主菜单", "홈"};
-
-std::string caption(const Localized& texts) {
-  return std::string(localized(texts, Langini::Lang).value_or(texts.en));
-}
 
 void add_window_button(Object& window, const char* name, const std::string& caption, float y) {
   Image& image = ui_image(window, name, {0, y}, {520, 130}, kAction, art::rounded_panel(Color::white(), 0.2f));

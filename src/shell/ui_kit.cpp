@@ -34,6 +34,11 @@ Text& ui_label(Object& parent, std::string name, std::string text, Vec2 position
   return label;
 }
 
+void shrink_to_fit(Text& label, int min_size) {
+  label.shrink_to_fit = true;
+  label.min_size = min_size;
+}
+
 UiAnimation& add_slide(Object& element, UiPreset from, bool start_out) {
   auto& anim = element.add_component<UiAnimation>();
   anim.move_in_motion = {from, 0.5f, 0, Ease::out};

@@ -33,6 +33,10 @@ struct LabelStyle {
 platform::Text& ui_label(platform::Object& parent, std::string name, std::string text, platform::Vec2 position,
                          platform::Vec2 size, LabelStyle style = {});
 
+// Lets a label shrink, down to min_size, where its words need more lines than
+// its box holds (in some language); one that fits keeps its size.
+void shrink_to_fit(platform::Text& label, int min_size);
+
 // A slide animation on the element, off to start_out when it should wait for its first move-in.
 platform::UiAnimation& add_slide(platform::Object& element, platform::UiPreset from, bool start_out);
 

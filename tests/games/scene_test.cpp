@@ -1,4 +1,5 @@
 #include "games/scene_test.hpp"
+#include "games/texts_fit.hpp"
 
 #include <cmath>
 
@@ -24,12 +25,15 @@ SceneTest::SceneTest(const std::string& folder_prefix, int frame_rate)
 }
 
 SceneTest::~SceneTest() {
+  // Frames the test stepped itself are looked at too.
+  if (engine_) expect_texts_fit(*engine_);
   engine_.reset();
   variable::VSCOM = variable::TIMESTOP = false;
   std::filesystem::remove_all(folder_);
 }
 
 void SceneTest::load_scene(const std::string& scene, int first_frames, uint64_t seed, std::optional<Screen> screen) {
+  if (engine_) expect_texts_fit(*engine_);
   engine_.reset();
   engine_ = std::make_unique<Engine>(seed);
   if (screen) {
@@ -54,7 +58,10 @@ void SceneTest::clear_prefs() {
 int SceneTest::frame_rate() const { return frame_rate_ ? frame_rate_ : engine_->time().target_frame_rate; }
 
 void SceneTest::frames(int n) {
-  for (int i = 0; i < n; ++i) engine_->frame(1.0 / frame_rate());
+  for (int i = 0; i < n; ++i) {
+    engine_->frame(1.0 / frame_rate());
+    expect_texts_fit(*engine_);
+  }
 }
 
 void SceneTest::seconds(double s) { frames(static_cast<int>(std::lround(s * frame_rate()))); }

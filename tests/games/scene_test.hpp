@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine set up as the app sets it up, with a preferences folder of
 // its own named after the running test: a scene loaded, frames stepped, objects
-// found by name or path, and pointers pressed through the event system.
+// found by name or path, and pointers pressed through the event system. A text
+// cut short by its box in any frame fails the test.
 
 #include <gtest/gtest.h>
 

@@ -133,6 +133,8 @@ TEST_F(CanvasRender, LabelsInEveryLanguageDrawGlyphs) {
     label.font_size = 30;
     label.color = {1, 1, 1, 1};
     label.alignment = TextAnchor::middle_center;
+    // One line each, however narrow the window: a wrapped second line would be cut.
+    label.horizontal_overflow = HorizontalWrap::overflow;
     y -= 60;
   }
   std::vector<std::string> warnings;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "games/texts_fit.hpp"
 #include "platform/app/options.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/core/engine.hpp"
@@ -49,7 +50,10 @@ class ShellTest : public ::testing::Test {
 
   platform::Engine& engine() { return *engine_; }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->frame(1.0 / 60);
+    for (int i = 0; i < n; ++i) {
+      engine_->frame(1.0 / 60);
+      games::testing::expect_texts_fit(*engine_);
+    }
   }
   void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
   platform::Object& find(const std::string& name);

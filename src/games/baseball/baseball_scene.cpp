@@ -17,6 +17,7 @@
 #include "games/baseball/input_field_scrpt.hpp"
 #include "games/baseball/joy_stick_baseball.hpp"
 #include "games/baseball/menuball3d.hpp"
+#include "games/baseball/menuball3d_captions.hpp"
 #include "games/baseball/public_hensuu.hpp"
 #include "games/baseball/tutorlal_ball.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -35,6 +36,7 @@
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/localized.hpp"
 #include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -241,7 +243,8 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, Vec2 size, bool f
   label(panel, "S_Otext", "S\nO", {size.x / 2 - 250, top - 95}, {60, 140}, 46, {1, 0.9f, 0.3f, 1});
   label(panel, "outCount", "", {size.x / 2 - 140, top - 60}, {160, 70}, 46, {1, 0.85f, 0.2f, 1});
   label(panel, "strikeCount", "", {size.x / 2 - 140, top - 130}, {160, 70}, 46, {1, 0.35f, 0.3f, 1});
-  banner(panel, "Text1", {0, 60}, {900, 200}, 110, {1, 0.95f, 0.4f, 1});
+  // Calls, and the tutorial's explanations at 55 px: a long one shrinks to stay whole.
+  shell::shrink_to_fit(banner(panel, "Text1", {0, 60}, {900, 200}, 110, {1, 0.95f, 0.4f, 1}), 36);
   banner(panel, "Text2", {0, -80}, {900, 220}, 150, Color::white());
   Image& flash = shell::ui_image(panel, "Image", {0, 0}, size, {1, 1, 1, 0.35f});
   flash.raycast_target = false;
@@ -250,7 +253,7 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, Vec2 size, bool f
   flash_slide.scale_out_enabled = true;
   // The result's flash: hidden until then, or it would wash the field out all game.
   flash.object().set_active(false);
-  if (!far) label(panel, "Text1tu", "", {0, 200}, {1000, 300}, 55, {1, 1, 1, 1});
+  if (!far) shell::shrink_to_fit(label(panel, "Text1tu", "", {0, 200}, {1000, 300}, 55, {1, 1, 1, 1}), 36);
   if (computer_scene) {
     for (auto [record, y] : {std::pair{"HOMERUN", 300.0f}, {"HIT", 200.0f}, {"SANSIN", 100.0f}})
       shell::add_slide(label(panel, record, "", {0, y}, {1000, 90}, 48, {1, 0.9f, 0.3f, 1}).object(), UiPreset::left, true);
@@ -288,20 +291,26 @@ Menu build_menu(Object& canvas, Object& ball, Mode mode) {
   fade.fade_out_enabled = true;
   fade.fade_out_duration = 0.6f;
   Object& panel = shell::ui_element(menu.object(), "Panel", {0, 0}, {900, 1300});
-  label(panel, "Text", mode == Mode::versus_computer ? "BASEBALL  1P vs COM" : "BASEBALL", {0, 520}, {900, 160}, 90);
-  const char* captions[] = {"Tutorial", "Short game (3 innings)", "Long game (5 innings)", "Back"};
+  namespace captions = menuball3d_captions;
+  Text& title = label(panel, "Text",
+                      shell::caption(mode == Mode::versus_computer ? captions::kBaseballVsCom : captions::kBaseball),
+                      {0, 520}, {900, 160}, 90);
+  shell::shrink_to_fit(title, 50);
+  const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kShortGame, &captions::kLongGame,
+                                       &captions::kBack};
   Image* button1 = nullptr;
   for (int i = 0; i < 4; ++i) {
     std::string name = "button" + std::to_string(i);
     Image& b = shell::ui_image(panel, name, {0, 300.0f - i * 190}, {760, 150}, {0.2f, 0.55f, 0.95f, 1},
                                shell::art::rounded_panel(Color::white(), 0.2f));
-    label(b.object(), "Caption", captions[i], {0, 0}, {740, 140}, 54);
+    label(b.object(), "Caption", shell::caption(*buttons[i]), {0, 0}, {740, 140}, 54);
     shell::add_slide(b.object(), i % 2 ? UiPreset::right : UiPreset::left, false);
     b.object().add_component<menuball3D>().ball = &ball;
     if (i == 1) button1 = &b;
   }
   if (mode == Mode::two_players)
-    shell::add_scene_button(panel, "buttonPC", "1P vs COM", "baseballPC", {0, -480}, {560, 130});
+    shell::add_scene_button(panel, "buttonPC", shell::caption(captions::kVersusComputer), "baseballPC", {0, -480},
+                            {560, 130});
   return {&menu, button1};
 }
 
@@ -317,9 +326,14 @@ void build_record_board(Object& menu) {
   }
 }
 
+// The name window of a new record. "NoName" stores the records' own "名無し".
+constexpr shell::Localized kNameTitle{"Name / 名前", "名前", "Nama", "名字", "이름"};
+constexpr shell::Localized kNameOk{"OK", "OK", "OK", "确定", "확인"};
+constexpr shell::Localized kNoName{"No name", "名無し", "Tanpa nama", "无名", "이름 없음"};
+
 void build_name_entry(Object& panel) {
   Image& window = shell::ui_image(panel, "Name", {0, -300}, {900, 420}, kPanel, shell::art::rounded_panel(Color::white(), 0.1f));
-  label(window.object(), "Title", "Name / 名前", {0, 140}, {800, 90}, 50);
+  label(window.object(), "Title", shell::caption(kNameTitle), {0, 140}, {800, 90}, 50);
   Image& field = shell::ui_image(window.object(), "InputField", {0, 30}, {720, 110}, Color::white(),
                                  shell::art::rounded_panel(Color::white(), 0.2f));
   auto& input = field.object().add_component<InputField>();
@@ -332,11 +346,11 @@ void build_name_entry(Object& panel) {
   input.on_end_edit = [entry_ptr](const std::string&) { entry_ptr->InputText(); };
   Image& enter = shell::ui_image(window.object(), "Enter", {-200, -150}, {320, 100}, {0.2f, 0.7f, 0.35f, 1},
                                  shell::art::rounded_panel(Color::white(), 0.2f));
-  label(enter.object(), "Caption", "OK", {0, 0}, {300, 90}, 48);
+  label(enter.object(), "Caption", shell::caption(kNameOk), {0, 0}, {300, 90}, 48);
   enter.object().add_component<buttonEnter>().scrp = &entry;
   Image& none = shell::ui_image(window.object(), "NoName", {200, -150}, {320, 100}, {0.5f, 0.5f, 0.55f, 1},
                                 shell::art::rounded_panel(Color::white(), 0.2f));
-  label(none.object(), "Caption", "名無し", {0, 0}, {300, 90}, 48);
+  label(none.object(), "Caption", shell::caption(kNoName), {0, 0}, {300, 90}, 48);
   none.object().add_component<Button>().add_listener([entry_ptr] { entry_ptr->nanashi(); });
 }
 

@@ -34,6 +34,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/localized.hpp"
 #include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -44,6 +45,8 @@ using namespace platform;
 using shell::mesh;
 
 namespace {
+
+constexpr shell::Localized kTitle{"PARKOUR", "パルクール", "PELARI PARKOUR", "跑酷", "파쿠르"};
 
 constexpr float kGravity = 150;
 constexpr float kRunnerMass = 25;
@@ -154,7 +157,7 @@ void build_menu(Scene& scene) {
   canvas.add_component<RectTransform>();
   // Above the stick's canvas: the menu and the pause window cover it.
   canvas.add_component<Canvas>().sorting_order = 1;
-  tennis::add_tenis2_menu(canvas, {.title = "PARKOUR", .button = {0.95f, 0.5f, 0.2f, 1}});
+  tennis::add_tenis2_menu(canvas, {.title = shell::caption(kTitle), .button = {0.95f, 0.5f, 0.2f, 1}});
   shell::add_pause_menu(scene, canvas, {440, 840});
 }
 

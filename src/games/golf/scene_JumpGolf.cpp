@@ -52,6 +52,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/localized.hpp"
 #include "shell/mode_1p_2p_view.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -315,9 +316,14 @@ Object& build_panel(Object& canvas, int player, Text*& caption) {
   return panel;
 }
 
+constexpr shell::Localized kTitle{"JumpGolf", "ジャンプゴルフ", "Golf Lompat", "跳跃高尔夫", "점프 골프"};
+// One player, the label reads its own "1 player mode" and the best time.
+constexpr shell::Localized kTwoPlayers{"2 players mode", "2人プレイモード", "Mode 2 pemain", "双人模式", "2인 모드"};
+
 void build_menu(Object& canvas, Object& lane1, Object& lane2) {
-  tennis::Tenis2MenuParts menu = tennis::add_tenis2_menu(canvas, {.title = "JumpGolf"});
-  Text& mode = label(*menu.panel, "TextJumpGolf", "2 players mode", {0, 260}, {900, 140}, 44, jump_art::kGold);
+  tennis::Tenis2MenuParts menu = tennis::add_tenis2_menu(canvas, {.title = shell::caption(kTitle)});
+  Text& mode =
+      label(*menu.panel, "TextJumpGolf", shell::caption(kTwoPlayers), {0, 260}, {900, 140}, 44, jump_art::kGold);
   mode.object().add_component<shell::mode1P2PView>();
   auto& courses = menu.panel->create_child("cousePointer").add_component<tennis::cousePointer>();
   courses.couse = {&lane2, &lane1};

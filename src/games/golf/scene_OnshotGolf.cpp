@@ -45,6 +45,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
 #include "shell/scene_kit.hpp"
@@ -56,6 +57,8 @@ using shell::box_collider;
 using namespace one_shot;
 
 namespace {
+
+constexpr shell::Localized kTitle{"MiniGolf", "ミニゴルフ", "Golf Mini", "迷你高尔夫", "미니 골프"};
 
 constexpr float kGravity = 200;
 constexpr float kSurface = -100;
@@ -277,7 +280,7 @@ void build_onshot_golf(Scene& scene) {
   canvas.add_component<Canvas>();
   Image& pad1 = build_panel(canvas, 1, p1);
   Image& pad2 = build_panel(canvas, 2, p2);
-  tennis::add_tenis2_menu(canvas, {.title = "MiniGolf"});
+  tennis::add_tenis2_menu(canvas, {.title = shell::caption(kTitle)});
   shell::add_pause_menu(scene, canvas, {-470, 0});
 
   con.Ball1 = p1.ball;

@@ -39,7 +39,6 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
-#include "shell/langini.hpp"
 #include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -70,10 +69,10 @@ constexpr shell::Localized kBack{"Back", "もどる", "Kembali", "返回", "돌�
 constexpr shell::Localized kAgain{"Play again", "もう一度", "Main lagi", "再来一局", "다시 하기"};
 constexpr shell::Localized kMenu{"Menu", "メニュー", "Menu", "菜单", "메뉴"};
 constexpr shell::Localized kChange{"CHANGE", "交代", "GANTI", "换人", "교대"};
+constexpr shell::Localized kPlayer{"PLAYER ", "プレイヤー", "PEMAIN ", "玩家 ", "플레이어 "};  // then 1 or 2
+constexpr shell::Localized kGameSet{"GAME SET", "ゲームセット", "SELESAI", "比赛结束", "경기 종료"};
 
-std::string caption(const shell::Localized& texts) {
-  return std::string(shell::localized(texts, shell::Langini::Lang).value_or(texts.en));
-}
+using shell::caption;
 
 Text& label(Object& parent, const char* name, std::string text, Vec2 at, Vec2 size, int font,
             Color color = Color::white()) {
@@ -215,7 +214,8 @@ Side build_side(Object& controls, int player, Object& canvas, Object& camera, Ob
   Image& ring = shell::ui_image(pad_image.object(), "Ring", {0, 0}, {230, 230}, Color::white(), art::ring_sprite());
   ring.raycast_target = false;
 
-  Text& name = label(controls, ("Name" + n).c_str(), "PLAYER " + n, side_at(player, {390, -880}), {260, 100}, 46, color);
+  Text& name =
+      label(controls, ("Name" + n).c_str(), caption(kPlayer) + n, side_at(player, {390, -880}), {260, 100}, 46, color);
   turn_for(player, name.object());
 
   Image& marker = shell::ui_image(controls, "Turn" + n, side_at(player, {0, -954}), {1080, 12}, color);
@@ -264,8 +264,9 @@ Object& build_banner(Object& controls) {
   auto& slide = shell::add_slide(banner.object(), UiPreset::left, true);
   slide.animate_on_enable = false;
   slide.move_out_motion = {UiPreset::right, 0.4f, 0, Ease::in};
-  label(banner.object(), "Text", caption(kChange), {0, -60}, {1000, 120}, 90);
-  Text& far = label(banner.object(), "Text1", caption(kChange), {0, 60}, {1000, 120}, 90);
+  // The boxes are taller than their half of the band: the font's line at 90 px is 131 px high.
+  label(banner.object(), "Text", caption(kChange), {0, -60}, {1000, 140}, 90);
+  Text& far = label(banner.object(), "Text1", caption(kChange), {0, 60}, {1000, 140}, 90);
   far.transform().set_local_euler_angles(kTurned);
   return banner.object();
 }
@@ -280,7 +281,8 @@ Object& build_summary(Object& canvas, int player) {
   auto& anim = pop_in(panel.object());
   anim.start_out = false;
   anim.fade_out_duration = 0.5f;
-  label(panel.object(), "Text2", "", {0, 80}, {860, 180}, 130, {1, 0.9f, 0.35f, 1});
+  // The font's line at 130 px is 189 px high.
+  label(panel.object(), "Text2", "", {0, 80}, {860, 200}, 130, {1, 0.9f, 0.35f, 1});
   Text& total = label(panel.object(), "Text3", "", {0, -100}, {860, 110}, 62);
   auto& slide = shell::add_slide(total.object(), UiPreset::left, false);
   slide.animate_on_enable = false;
@@ -290,7 +292,7 @@ Object& build_summary(Object& canvas, int player) {
 }
 
 Object& build_hole_out_banner(Object& canvas, int player) {
-  Text& t = label(canvas, ("HoleOut" + std::to_string(player)).c_str(), "GAME SET", side_at(player, {0, -150}),
+  Text& t = label(canvas, ("HoleOut" + std::to_string(player)).c_str(), caption(kGameSet), side_at(player, {0, -150}),
                   {1000, 160}, 100, {1, 0.95f, 0.45f, 1});
   turn_for(player, t.object());
   auto& anim = shell::add_slide(t.object(), UiPreset::scale, true);

@@ -9,6 +9,7 @@
 #include "games/puzzle/block_colors1.hpp"
 #include "games/puzzle/ko_obj.hpp"
 #include "games/puzzle/last_one.hpp"
+#include "games/puzzle/menu_captions.hpp"
 #include "games/puzzle/menu_back.hpp"
 #include "games/puzzle/menu_back1.hpp"
 #include "games/puzzle/pazul_menu.hpp"
@@ -26,6 +27,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
 
@@ -121,6 +123,8 @@ Board build_board(Object& canvas, int index, const Faces& faces) {
   fade.animate_on_enable = false;
   Text& rule = shell::ui_label(panel.object(), "Text", "★ Rule ★\nSlide the blocks and align the colours", {0, 0},
                                {860, 160}, {40, Color{0.15f, 0.17f, 0.25f}});
+  // Three lines of 40 px need 174 px (a line is 58 px high): they shrink into the panel.
+  shell::shrink_to_fit(rule, 28);
   rule.object().add_component<pazulTutorialEnableChangeLang>();
   Image& hand = shell::ui_image(board, "finger", {140 * s, -125 * s}, {160, 300}, Color::white(), pointing_hand());
   hand.raycast_target = false;
@@ -169,20 +173,23 @@ void build_pazul(Scene& scene) {
   Image& cover = shell::ui_image(canvas, "ca", {0, 0}, {1080, 1920}, Color::clear());
   data.ca = &cover.object();
   data.BackGround = &add_backdrop(canvas);
-  add_title(canvas, "Pazul", "Colour Puzzle");
+  namespace captions = menu_captions;
+  add_title(canvas, "Pazul", shell::caption(captions::kPuzzleTitle));
 
-  const char* difficulty[] = {"Tutorial", "Normal", "Hard", "Back"};
+  const shell::Localized* difficulty[] = {&captions::kTutorial, &captions::kNormal, &captions::kHard, &captions::kBack};
   for (int i = 0; i < 4; ++i)
-    add_menu_button(canvas, "button" + std::to_string(i), difficulty[i], {0, 260.0f - 190.0f * i})
+    add_menu_button(canvas, "button" + std::to_string(i), shell::caption(*difficulty[i]), {0, 260.0f - 190.0f * i})
         .add_component<pazulMenu0>();
-  const char* lengths[] = {"1 Puzzle", "3 Puzzles", "Back"};
+  const shell::Localized* lengths[] = {&captions::kOnePuzzle, &captions::kThreePuzzles, &captions::kBack};
   for (int i = 0; i < 3; ++i) {
-    Object& button = add_menu_button(canvas, "bt" + std::to_string(i + 1), lengths[i], {0, 160.0f - 190.0f * i});
+    Object& button = add_menu_button(canvas, "bt" + std::to_string(i + 1), shell::caption(*lengths[i]),
+                                     {0, 160.0f - 190.0f * i});
     button.add_component<pazulMenu>();
     button.set_active(false);
     data.bt[i] = &button;
   }
-  Text& heading = shell::ui_label(canvas, "MatchTitle", "Match length", {0, 400}, {900, 140}, {72, palette::yellow});
+  Text& heading = shell::ui_label(canvas, "MatchTitle", shell::caption(captions::kMatchLength), {0, 400}, {900, 140},
+                                  {72, palette::yellow});
   auto& flash = heading.object().add_component<UiAnimation>();
   flash.move_in_motion = {UiPreset::scale, 0.3f, 0, Ease::out};
   flash.move_out_motion = {UiPreset::scale, 0.3f, 1.5f, Ease::in};

@@ -24,6 +24,7 @@
 #include "games/racing/fade_out.hpp"
 #include "games/racing/golflag.hpp"
 #include "games/racing/handl3d.hpp"
+#include "games/racing/kart_captions.hpp"
 #include "games/racing/race3d_manu2.hpp"
 #include "games/racing/race3d_menu1.hpp"
 #include "games/racing/race_names.hpp"
@@ -46,6 +47,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
+#include "shell/localized.hpp"
 #include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -205,7 +207,7 @@ HalfParts build_half(const Half& half, const CourseData& course, const Course& b
   // Children stand from the middle of the element's box, 85 below the tip.
   shell::ui_image(marker, "arrow", {0, half.px(50)}, Vec2{70, 70} * half.s, Color::white(), art::start_arrow())
       .raycast_target = false;
-  half.label(marker, "Label", "START", {0, -30}, {240, 100}, 56, {1, 0.9f, 0.2f, 1});
+  half.label(marker, "Label", shell::caption(kart_captions::kStart), {0, -30}, {240, 100}, 56, {1, 0.9f, 0.2f, 1});
   auto& marker_slide = marker.add_component<UiAnimation>();
   marker_slide.animate_on_enable = false;
   marker_slide.move_out_enabled = false;
@@ -240,7 +242,7 @@ HalfParts build_half(const Half& half, const CourseData& course, const Course& b
   if (chain != Chain::last) {
     Image& next = shell::ui_image(result_o, "nextRace", Vec2{-60, -200} * half.s, Vec2{360, 120} * half.s, kButton,
                                   shell::art::rounded_panel(Color::white(), 0.25f));
-    half.label(next.object(), "Caption", "NEXT RACE", {0, 0}, {340, 110}, 52);
+    half.label(next.object(), "Caption", shell::caption(kart_captions::kNextRace), {0, 0}, {340, 110}, 52);
     next.object().add_component<button_nextRace>();
     shell::add_slide(next.object(), UiPreset::scale, true).animate_on_enable = false;
   }
@@ -298,10 +300,10 @@ HalfParts build_half(const Half& half, const CourseData& course, const Course& b
   return {&wheel, &wheel_image, &start, &result, &panel};
 }
 
-Image& menu_button(Object& panel, const std::string& name, const char* caption, Vec2 at, Vec2 size, UiPreset from,
-                   int font = 54) {
+Image& menu_button(Object& panel, const std::string& name, const shell::Localized& caption, Vec2 at, Vec2 size,
+                   UiPreset from, int font = 54) {
   Image& b = shell::ui_image(panel, name, at, size, kButton, shell::art::rounded_panel(Color::white(), 0.2f));
-  shell::ui_label(b.object(), "Caption", caption, {0, 0}, size - Vec2{20, 10}, {font});
+  shell::ui_label(b.object(), "Caption", shell::caption(caption), {0, 0}, size - Vec2{20, 10}, {font});
   shell::add_slide(b.object(), from, false).animate_on_enable = false;
   return b;
 }
@@ -313,9 +315,11 @@ void build_menu(Object& canvas, const std::vector<racecount*>& starts, Object& c
   back.object().add_component<fadeOut>();
   Object& panel = shell::ui_element(back.object(), "Panel", {0, 0}, {900, 1400});
   shell::add_slide(panel, UiPreset::top, false).animate_on_enable = false;
-  shell::ui_label(panel, "Text", "KART RACE", {0, 560}, {900, 160}, {96});
-  const std::pair<const char*, const char*> modes[] = {
-      {"button1", "Race: 2 laps"}, {"button2", "Race: 3 laps"}, {"button0", "Tutorial"}};
+  shell::ui_label(panel, "Text", shell::caption(kart_captions::kTitle), {0, 560}, {900, 160}, {96});
+  const std::pair<const char*, const shell::Localized&> modes[] = {
+      {"button1", kart_captions::kTwoLaps},
+      {"button2", kart_captions::kThreeLaps},
+      {"button0", kart_captions::kTutorial}};
   float y = 360;
   int i = 0;
   for (auto [name, caption] : modes) {
@@ -325,8 +329,9 @@ void build_menu(Object& canvas, const std::vector<racecount*>& starts, Object& c
     mode.couse = &couse;
     y -= 180;
   }
-  const std::pair<const char*, const char*> courses[] = {
-      {"button2_1", "Course 1"}, {"button2_2", "Course 2"}, {"button2_3", "Last course"}};
+  const std::pair<const char*, const shell::Localized&> courses[] = {
+      {"button2_1", kart_captions::kCourse1}, {"button2_2", kart_captions::kCourse2},
+      {"button2_3", kart_captions::kLastCourse}};
   float x = -290;
   for (auto [name, caption] : courses) {
     // Scaled, not slid: a slide of their own would undo the panel's.
@@ -336,7 +341,7 @@ void build_menu(Object& canvas, const std::vector<racecount*>& starts, Object& c
     course.couse = &couse;
     x += 290;
   }
-  Image& home = menu_button(panel, "button3", "Home", {0, -420}, {480, 130}, UiPreset::left);
+  Image& home = menu_button(panel, "button3", kart_captions::kHome, {0, -420}, {480, 130}, UiPreset::left);
   home.color = {0.45f, 0.48f, 0.55f, 1};
   auto& back_home = home.object().add_component<race3D_menu1>();
   back_home.scrpt = starts;

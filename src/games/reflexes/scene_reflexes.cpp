@@ -6,6 +6,7 @@
 
 #include "games/puzzle/art.hpp"
 #include "games/puzzle/ko_obj.hpp"
+#include "games/puzzle/menu_captions.hpp"
 #include "games/puzzle/menu_parts.hpp"
 #include "games/puzzle/pazul_menu.hpp"
 #include "games/reflexes/art.hpp"
@@ -22,6 +23,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
 
@@ -127,6 +129,7 @@ void build_reflexes(Scene& scene) {
     const float s = player == 0 ? 1.0f : -1.0f;
     Text& caption = shell::ui_label(tutorial_object, player == 0 ? "Caption0" : "Caption1", "",
                                     {0, (kBoardY + 260) * s}, {1000, 200}, {52});
+    shell::shrink_to_fit(caption, 36);
     if (player == 1) caption.transform().set_local_euler_angles({0, 0, 180});
     tutorial.txt[player] = &caption;
   }
@@ -137,10 +140,11 @@ void build_reflexes(Scene& scene) {
               &puzzle::add_countdown_label(canvas, 1, 26, 44, data.text[1])};
   data.ca = &shell::ui_image(canvas, "ca", {0, 0}, {1080, 1920}, Color::clear()).object();
   data.BackGround = &puzzle::add_backdrop(canvas);
-  puzzle::add_title(canvas, "icon", "Reflexes");
-  const char* captions[] = {"Tutorial", "Start", "Back"};
+  namespace captions = puzzle::menu_captions;
+  puzzle::add_title(canvas, "icon", shell::caption(captions::kReflexesTitle));
+  const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kStart, &captions::kBack};
   for (int i = 0; i < 3; ++i)
-    puzzle::add_menu_button(canvas, "bt" + std::to_string(i + 1), captions[i], {0, 160.0f - 190.0f * i})
+    puzzle::add_menu_button(canvas, "bt" + std::to_string(i + 1), shell::caption(*buttons[i]), {0, 160.0f - 190.0f * i})
         .add_component<puzzle::pazulMenu>();
   shell::add_pause_menu(scene, canvas, {470, 0});
 }

@@ -33,7 +33,6 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
-#include "shell/langini.hpp"
 #include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -60,12 +59,11 @@ constexpr shell::Localized kTutorial{"Tutorial", "チュートリアル", "Tutor
 constexpr shell::Localized kQuit{"Quit", "やめる", "Keluar", "退出", "그만두기"};
 constexpr shell::Localized kRestart{"Restart", "もう一度", "Main lagi", "再来一局", "다시 하기"};
 constexpr shell::Localized kMenu{"Menu", "メニュー", "Menu", "菜单", "메뉴"};
-constexpr shell::Localized k1P{"1P vs CPU", "1P 対 CPU", "1P vs CPU", "1P 对 CPU", "1P 대 CPU"};
-constexpr shell::Localized k2P{"1P vs 2P", "1P 対 2P", "1P vs 2P", "1P 对 2P", "1P 대 2P"};
+constexpr shell::Localized k1P{"1P vs CPU", "1P 対 CPU", "1P lawan CPU", "1P 对 CPU", "1P 대 CPU"};
+constexpr shell::Localized k2P{"1P vs 2P", "1P 対 2P", "1P lawan 2P", "1P 对 2P", "1P 대 2P"};
+constexpr shell::Localized kTitle{"Speed", "スピード", "Adu Cepat", "速度", "스피드"};
 
-std::string caption(const shell::Localized& texts) {
-  return std::string(shell::localized(texts, shell::Langini::Lang).value_or(texts.en));
-}
+using shell::caption;
 
 Vec2 slot_position(int index) {
   const float x = -kPileX + kSlotStep * static_cast<float>(index % kHandSize);
@@ -132,8 +130,10 @@ Image& finger_picture(Object& canvas, const char* name, Vec2 tip, bool turned) {
 }
 
 Text& tutorial_label(Object& canvas, const char* name, float y, bool turned) {
-  Text& label = shell::ui_label(canvas, name, "", {0, y}, {1000, 190}, {46});
+  // Three lines of 46 px (a line is 67 px high); longer explanations shrink.
+  Text& label = shell::ui_label(canvas, name, "", {0, y}, {1000, 240}, {46});
   label.horizontal_overflow = HorizontalWrap::wrap;
+  shell::shrink_to_fit(label, 30);
   if (turned) label.transform().set_local_euler_angles(kTurned);
   label.object().set_active(false);
   return label;
@@ -161,7 +161,8 @@ void start_panel(Object& canvas, card52& table, SpeedTutorialStart*& tutorial) {
                                  shell::art::rounded_panel(Color::white(), 0.18f));
   title.raycast_target = false;
   shell::ui_image(title.object(), "Image", {-250, 0}, kCardSize, Color::white(), card_face(1)).raycast_target = false;
-  shell::ui_label(title.object(), "Text", "Speed", {60, 0}, {520, 220}, {150, kGold});
+  // The longer names shrink to the box beside the card.
+  shell::shrink_to_fit(shell::ui_label(title.object(), "Text", caption(kTitle), {60, 0}, {520, 220}, {150, kGold}), 80);
   shell::ui_label(title.object(), "Text-damy", "", {60, -100}, {520, 60}, {36});
 
   shell::ui_label(panel, "Text", caption(shell::variable::VSCOM ? k1P : k2P), {0, -600}, {900, 120}, {64, kGold});
@@ -193,7 +194,8 @@ void build_speed(Scene& scene) {
     table.tranp[kPileA + p] = &pile;
   }
 
-  table.t1 = &shell::ui_label(canvas, "Countdown", "", {0, 0}, {300, 220}, {170, kGold});
+  // The font's line at 170 px is 247 px high.
+  table.t1 = &shell::ui_label(canvas, "Countdown", "", {0, 0}, {300, 260}, {170, kGold});
   table.wintext = {&result_label(canvas, "Result1", -560, false), &result_label(canvas, "Result2", 560, true)};
 
   auto& cpu = canvas.create_child("CPU").add_component<speed_CPU>();

@@ -16,6 +16,7 @@
 
 #include "games/baseball/art.hpp"
 #include "games/baseball/menuball3d.hpp"
+#include "games/baseball/menuball3d_captions.hpp"
 #include "games/tennis/ball_shadow.hpp"
 #include "games/tennis/ballcollider.hpp"
 #include "games/tennis/court_art.hpp"
@@ -41,6 +42,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/localized.hpp"
 #include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -209,7 +211,8 @@ Object& build_panel(Object& canvas, const char* name, Vec2 at, bool far) {
   Image& backdrop = shell::ui_image(panel, "Image", {0, 0}, {1080, 960}, {0.05f, 0.1f, 0.2f, 0.7f});
   backdrop.raycast_target = false;
   shell::add_slide(backdrop.object(), UiPreset::scale, true).animate_on_enable = false;
-  banner(panel, "Text1", {0, 120}, {1000, 200}, 110, {1, 0.95f, 0.4f, 1});
+  // Calls, and the tutorial's explanations at 50 px: a long one shrinks to stay whole.
+  shell::shrink_to_fit(*banner(panel, "Text1", {0, 120}, {1000, 200}, 110, {1, 0.95f, 0.4f, 1}).get_component<Text>(), 36);
   banner(panel, "Text2", {0, -60}, {1000, 200}, 120, Color::white());
   Object& result = banner(panel, "Text3", {0, 0}, {1000, 260}, 160, {1, 0.85f, 0.3f, 1});
   result.get_component<UiAnimation>()->move_out_motion.delay = 0;
@@ -245,14 +248,18 @@ Image& build_menu(Object& canvas, Object& ball) {
   fade.fade_out_enabled = true;
   fade.fade_out_duration = 0.6f;
   Object& panel = shell::ui_element(menu.object(), "Panel", {0, 0}, {900, 1300});
-  label(panel, "Text", shell::variable::VSCOM ? "TENNIS  1P vs COM" : "TENNIS", {0, 520}, {900, 160}, 90,
-        Color::white());
-  const char* captions[] = {"Tutorial", "Short match (7 points)", "Long match (10 points)", "Back"};
+  namespace captions = games::baseball::menuball3d_captions;
+  Text& title = label(panel, "Text",
+                      shell::caption(shell::variable::VSCOM ? captions::kTennisVsCom : captions::kTennis), {0, 520},
+                      {900, 160}, 90, Color::white());
+  shell::shrink_to_fit(title, 50);
+  const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kShortMatch, &captions::kLongMatch,
+                                       &captions::kBack};
   for (int i = 0; i < 4; ++i) {
     std::string name = "button" + std::to_string(i);
     Image& b = shell::ui_image(panel, name, {0, 300.0f - i * 190}, {760, 150}, {0.2f, 0.6f, 0.45f, 1},
                                shell::art::rounded_panel(Color::white(), 0.2f));
-    label(b.object(), "Caption", captions[i], {0, 0}, {740, 140}, 54, Color::white());
+    label(b.object(), "Caption", shell::caption(*buttons[i]), {0, 0}, {740, 140}, 54, Color::white());
     shell::add_slide(b.object(), i % 2 ? UiPreset::right : UiPreset::left, false);
     b.object().add_component<games::baseball::menuball3D>().ball = &ball;
   }

@@ -60,7 +60,6 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
-#include "shell/langini.hpp"
 #include "shell/localized.hpp"
 #include "shell/mode_1p_2p_view.hpp"
 #include "shell/scene_kit.hpp"
@@ -106,9 +105,7 @@ constexpr Vec3 kTurned{0, 0, 180};
 
 constexpr shell::Localized kTitle{"Basket Tennis", "バスケットテニス", "Tenis Keranjang", "篮子网球", "바스켓 테니스"};
 
-std::string caption(const shell::Localized& texts) {
-  return std::string(shell::localized(texts, shell::Langini::Lang).value_or(texts.en));
-}
+using shell::caption;
 
 Object& solid_box(Object& root, const char* name, Vec3 at, Vec3 size, Color color) {
   Object& o = mesh(root, name, MeshShape::box, color, at, size);
@@ -284,9 +281,7 @@ void build_tutorial_pointers(Object& canvas) {
   for (auto [name, at, far] : {std::tuple{"tutorialText1", Vec2{0, -440}, false}, {"tutorialText2", Vec2{0, 440}, true}}) {
     Text& line = label(canvas, name, "", at, {900, 110}, 64, Color::white(), far);
     // The longest line, the Chinese release, takes the box's width at a little less.
-    line.best_fit = true;
-    line.min_size = 36;
-    line.max_size = 64;
+    shell::shrink_to_fit(line, 36);
     Image& arrow = shell::ui_image(line.object(), "Image", {0, 110}, {220, 110}, Color::white(), basket_art::swipe_arrow());
     arrow.raycast_target = false;
     arrow.set_enabled(false);
@@ -358,6 +353,8 @@ void build_scene(Scene& scene) {
               &pop_label(canvas, "rules1", {0, 200}, {1000, 120}, 58, Color::white(), turned),
               &label(canvas, "line2", "", {0, -120}, {1000, 180}, 50, Color::white(), false),
               &label(canvas, "line1", "", {0, 120}, {1000, 180}, 50, Color::white(), turned)};
+  // A rule that takes two lines in some language shrinks to one.
+  for (Text* rule : {post.TXT[0], post.TXT[1]}) shell::shrink_to_fit(*rule, 36);
 
   joystickTenis2& far_pad = build_pad(canvas, "joystick1", {0, 800}, true, !one_player, *play1.player);
   build_pad(canvas, "joystick", {0, -800}, false, true, *play2.player);

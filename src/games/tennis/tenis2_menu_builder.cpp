@@ -4,7 +4,6 @@
 #include "platform/core/object.hpp"
 #include "platform/ui/image.hpp"
 #include "shell/art.hpp"
-#include "shell/langini.hpp"
 #include "shell/localized.hpp"
 #include "shell/ui_kit.hpp"
 
@@ -18,9 +17,7 @@ constexpr shell::Localized kTutorial{"Tutorial", "チュートリアル", "Tutor
 constexpr shell::Localized kStart{"Start", "スタート", "Mulai", "开始", "시작"};
 constexpr shell::Localized kBack{"Back", "もどる", "Kembali", "返回", "돌아가기"};
 
-std::string caption(const shell::Localized& texts) {
-  return std::string(shell::localized(texts, shell::Langini::Lang).value_or(texts.en));
-}
+using shell::caption;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/app/scenario_commands.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_registry.hpp"
+#include "platform/render/text_fit_check.hpp"
 
 namespace platform {
 namespace {
@@ -92,6 +93,13 @@ void ScenarioRunner::frame() {
   if (engine_.quit_requested()) return;
   engine_.frame(1.0 / frame_rate(engine_));
   if (after_frame) after_frame();
+  // A text its box cuts short fails the line that showed it.
+  if (auto* texts = engine_.module<TextFitCheck>()) {
+    std::vector<std::string> cut = texts->take_reports();
+    std::string found;
+    for (const std::string& report : cut) found += (found.empty() ? "" : "; ") + report;
+    if (!found.empty()) fail("every text fits its box", found);
+  }
 }
 
 void ScenarioRunner::frames(int count) {

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a scenario script against the engine on the virtual clock: one command
 // a line (see README.md). A failed expectation prints the line, what was
-// expected and what was found, and ends the run with status 1; a malformed line
+// expected and what was found, and ends the run with status 1, as does a text
+// cut short by its box (reported by TextFitCheck); a malformed line
 // ends it with status 2.
 
 #include <functional>
@@ -44,7 +45,8 @@ class ScenarioRunner {
   // (a typo like "frames 2147483647") is malformed rather than a run that seems to hang.
   static constexpr double kLongestStep = 24 * 60 * 60;
 
-  // One frame of 1/target-frame-rate seconds on the virtual clock.
+  // One frame of 1/target-frame-rate seconds on the virtual clock; a failure
+  // when the frame showed a cut text that after_frame did not take.
   void frame();
   void frames(int count);
   void seconds(double s);

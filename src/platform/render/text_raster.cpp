@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include "platform/core/log.hpp"
 #include "platform/ui/utf8.hpp"
@@ -68,6 +69,32 @@ std::u32string trim_right(std::u32string s) {
 }
 
 }  // namespace
+
+TextRequest text_request(const Text& text, float pixels_per_unit, Vec2 box_px) {
+  auto px = [pixels_per_unit](int units) { return static_cast<int>(std::lround(static_cast<float>(units) * pixels_per_unit)); };
+  TextRequest r;
+  r.text = text.text;
+  r.pixel_size = px(text.font_size);
+  r.box_width = box_px.x;
+  r.box_height = box_px.y;
+  r.alignment = text.alignment;
+  r.horizontal = text.horizontal_overflow;
+  r.vertical = text.vertical_overflow;
+  r.best_fit = text.best_fit;
+  r.shrink_to_fit = text.shrink_to_fit;
+  r.min_pixel_size = px(text.min_size);
+  r.max_pixel_size = px(text.max_size);
+  r.line_spacing = text.line_spacing;
+  return r;
+}
+
+std::string cut_text_report(const TextRequest& r, const TextFit& fit) {
+  std::ostringstream out;
+  out << "\"" << r.text << "\" is cut: " << fit.shown << " of its " << fit.lines << (fit.lines == 1 ? " line" : " lines")
+      << " at " << fit.pixel_size << " px (a line " << fit.line_height << " px high) fit its box of "
+      << std::lround(r.box_width) << "x" << std::lround(r.box_height) << " px";
+  return out.str();
+}
 
 TextRasterizer::TextRasterizer(std::optional<FontFile> file) : file_(std::move(file)) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -143,9 +170,9 @@ bool TextRasterizer::fits(const Layout& l, const TextRequest& r) const {
   return std::all_of(l.widths.begin(), l.widths.end(), [&](int w) { return w <= r.box_width + 0.5f; });
 }
 
-TextBitmap TextRasterizer::rasterize(const TextRequest& r) {
-  TextBitmap out;
-  if (!file_ || r.text.empty() || !font(r.pixel_size)) return out;
+std::optional<TextRasterizer::Arranged> TextRasterizer::arrange(const TextRequest& r, bool report_missing) {
+  if (!file_ || r.text.empty() || !font(r.pixel_size)) return std::nullopt;
+  Arranged out;
   // Characters the font lacks are left out and reported, not drawn as boxes;
   // zero-width ones draw nothing anyway and are left out silently.
   std::u32string kept;
@@ -156,8 +183,9 @@ TextBitmap TextRasterizer::rasterize(const TextRequest& r) {
     else if (std::find(out.missing.begin(), out.missing.end(), c) == out.missing.end())
       out.missing.push_back(c);
   }
-  if (!out.missing.empty() && std::find(reported_.begin(), reported_.end(), r.text) == reported_.end()) {
-    reported_.push_back(r.text);
+  if (report_missing && !out.missing.empty() &&
+      std::find(reported_missing_.begin(), reported_missing_.end(), r.text) == reported_missing_.end()) {
+    reported_missing_.push_back(r.text);
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(out.missing.front()));
     log_warning("text: the font has no glyph for ", code, " (", out.missing.size(), " missing) in \"", r.text,
@@ -173,13 +201,35 @@ TextBitmap TextRasterizer::rasterize(const TextRequest& r) {
       if (fits(l, r)) break;
     }
     if (size <= std::max(r.min_pixel_size, 1)) l = layout(text, size = std::max(r.min_pixel_size, 1), r);
+  } else if (r.shrink_to_fit) {
+    while (!fits(l, r) && size > std::max(r.min_pixel_size, 1)) l = layout(text, --size, r);
   }
-  out.pixel_size = size;
+  out.fit.lines = static_cast<int>(l.lines.size());
+  out.fit.pixel_size = size;
+  out.fit.line_height = l.line_skip;
   if (r.vertical == VerticalWrap::truncate)
     while (!l.lines.empty() && static_cast<float>(l.lines.size() * l.line_skip) > r.box_height + 0.5f) {
       l.lines.pop_back();
       l.widths.pop_back();
     }
+  out.fit.shown = static_cast<int>(l.lines.size());
+  out.layout = std::move(l);
+  return out;
+}
+
+TextFit TextRasterizer::measure(const TextRequest& r) {
+  std::optional<Arranged> a = arrange(r, false);
+  return a ? a->fit : TextFit{};
+}
+
+TextBitmap TextRasterizer::rasterize(const TextRequest& r) {
+  TextBitmap out;
+  std::optional<Arranged> arranged = arrange(r, true);
+  if (!arranged) return out;
+  out.fit = arranged->fit;
+  out.missing = std::move(arranged->missing);
+  const Layout& l = arranged->layout;
+  int size = out.fit.pixel_size;
   if (l.lines.empty()) return out;
 
   int column = static_cast<int>(r.alignment) % 3, row = static_cast<int>(r.alignment) / 3;

@@ -100,14 +100,7 @@ void UiPass::add_image(const Image& image, const Frame& f, SpriteCache& sprites)
 void UiPass::add_text(const Text& text, const Frame& f, Vec2 size, TextCache& texts, int64_t frame) {
   float width_px = f.across.length(), height_px = f.up.length();
   if (size.x <= 0 || size.y <= 0 || width_px < 0.5f || height_px < 0.5f || text.text.empty()) return;
-  float scale = width_px / size.x;  // pixels per canvas unit
-  auto px = [scale](float units) { return static_cast<int>(std::lround(units * scale)); };
-  TextRequest r{text.text,           px(static_cast<float>(text.font_size)),
-                width_px,            height_px,
-                text.alignment,      text.horizontal_overflow,
-                text.vertical_overflow, text.best_fit,
-                px(static_cast<float>(text.min_size)), px(static_cast<float>(text.max_size)),
-                text.line_spacing};
+  TextRequest r = text_request(text, width_px / size.x, {width_px, height_px});
   const TextCache::Entry& e = texts.get(r, frame);
   if (!e.texture.id()) return;
   Vec2 lo{e.left / width_px, e.bottom / height_px};

@@ -27,6 +27,10 @@ class Text : public Graphic {
   bool best_fit = false;
   int min_size = 10;
   int max_size = 40;
+  // Without best fit: a text that does not fit the rectangle at font_size is
+  // drawn at the largest size down to min_size that fits; one that fits keeps
+  // font_size.
+  bool shrink_to_fit = false;
   // Multiplies the font's line height.
   float line_spacing = 1;
 

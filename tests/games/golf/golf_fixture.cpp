@@ -4,6 +4,7 @@
 
 #include "games/golf/ball_colider_jump_golf.hpp"
 #include "games/golf/joystck_jump_golf.hpp"
+#include "games/texts_fit.hpp"
 #include "platform/app/options.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/core/object.hpp"
@@ -64,7 +65,10 @@ double GolfTest::run_to(uint8_t phase) {
 }
 
 void GolfTest::frames(int n) {
-  for (int i = 0; i < n; ++i) engine_->frame(1.0 / engine_->time().target_frame_rate);
+  for (int i = 0; i < n; ++i) {
+    engine_->frame(1.0 / engine_->time().target_frame_rate);
+    games::testing::expect_texts_fit(*engine_);
+  }
 }
 
 void GolfTest::seconds(double s) {

@@ -11,6 +11,7 @@
 
 #include "games/speed/card52.hpp"
 #include "games/speed/rules.hpp"
+#include "games/texts_fit.hpp"
 #include "platform/app/options.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/core/engine.hpp"
@@ -48,7 +49,10 @@ class SpeedTable : public ::testing::Test {
   }
 
   void frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->frame(1.0 / 60);
+    for (int i = 0; i < n; ++i) {
+      engine_->frame(1.0 / 60);
+      games::testing::expect_texts_fit(*engine_);
+    }
   }
   // Runs the start countdown without the panel's fade; the table opens at its end.
   void open_table() {

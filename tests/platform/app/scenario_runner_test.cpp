@@ -7,6 +7,10 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_registry.hpp"
 #include "platform/core/state_registry.hpp"
+#include "platform/render/text_fit_check.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
 
 namespace platform {
 namespace {
@@ -38,15 +42,30 @@ void build_fixture(Scene& scene) {
 REGISTER_SCENE("runnerFixture", build_fixture);
 REGISTER_SCENE("runnerFixture2", [](Scene& s) { s.create("other"); });
 
+// A banner whose box is lower than its font's line, shown after a second.
+void build_cut_banner(Scene& scene) {
+  Object& canvas = scene.create("Canvas");
+  canvas.add_component<Canvas>();
+  Object& banner = scene.create("banner", &canvas);
+  banner.add_component<RectTransform>().set_size_delta({1000, 120});
+  Text& text = banner.add_component<Text>();
+  text.text = "CHANGE";
+  text.font_size = 90;
+  banner.set_active(false);
+  canvas.add_component<door_opener>().door = &banner;
+}
+REGISTER_SCENE("runnerCutBanner", build_cut_banner);
+
 struct Outcome {
   int status;
   std::string output;
 };
 
-Outcome play(const std::string& script) {
+Outcome play(const std::string& script, const char* scene = "runnerFixture") {
   g_beeps = 0;
   Engine engine;
-  EXPECT_TRUE(engine.load_scene_now("runnerFixture"));
+  engine.add_module<TextFitCheck>();
+  EXPECT_TRUE(engine.load_scene_now(scene));
   std::ostringstream out;
   ScenarioRunner runner(engine, out);
   int status = runner.run(script, "test.scn");
@@ -100,6 +119,16 @@ TEST(ScenarioRunner, FailedExpectationsNameTheLineWhatWasExpectedAndWhatWasFound
     EXPECT_NE(r.output.find("expected: " + c.expected), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("found:    " + c.found), std::string::npos) << r.output;
   }
+}
+
+TEST(ScenarioRunner, ATextCutShortByItsBoxFailsTheLineThatShowedIt) {
+  Outcome r = play("frames 30\nexpect banner inactive\nseconds 2\nexpect banner active\n", "runnerCutBanner");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("test.scn:3: seconds 2"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("expected: every text fits its box"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("found:    Canvas/banner in runnerCutBanner: \"CHANGE\" is cut: 0 of its 1 line at 90 px"),
+            std::string::npos)
+      << r.output;
 }
 
 TEST(ScenarioRunner, MalformedLinesEndTheRunWithTheirLineNumber) {

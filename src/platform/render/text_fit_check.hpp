@@ -1,0 +1,47 @@
+#pragma once
+// The text drawer's check, with a window or without: lays out every label on
+// a canvas as the drawer does, and reports each one that its box cuts short
+// (the drawer leaves the lines out), once per label and text.
+//
+// Labels are known as they are attached (no search of the scene each frame),
+// and one is laid out again only when its text, its settings or its rectangle
+// changed. A label is laid out at its canvas's scale, as it stands at rest:
+// slides and scale animations move and grow it, they do not cut it.
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/engine_module.hpp"
+#include "platform/render/text_raster.hpp"
+
+namespace platform {
+
+class Text;
+
+class TextFitCheck : public EngineModule {
+ public:
+  void render_phase() override;
+  void component_attached(Component& c) override;
+  void component_destroying(Component& c) override;
+
+  // The reports since the last call, oldest first, each naming the label.
+  std::vector<std::string> take_reports();
+
+ private:
+  struct Entry {
+    Text* text;
+    std::optional<TextRequest> last;  // what was last laid out
+  };
+  void check(Entry& e);
+
+  std::optional<TextRasterizer> raster_;  // opened on the first label
+  std::vector<Entry> entries_;
+  std::set<std::pair<uint64_t, std::string>> reported_;  // object id, text
+  std::vector<std::string> reports_;
+};
+
+}  // namespace platform
