@@ -114,10 +114,7 @@ Drawn drawn(const Text& label) {
   Rect box = rect.rect();
   Vec2 corner = *local_to_screen(rect, box.min), across = *local_to_screen(rect, {box.max().x, box.min.y});
   float scale = (across - corner).length() / box.size.x;  // pixels per canvas unit
-  auto px = [scale](int units) { return static_cast<int>(std::lround(static_cast<float>(units) * scale)); };
-  TextRequest request{label.text, px(label.font_size), box.size.x * scale, box.size.y * scale, label.alignment,
-                      label.horizontal_overflow, label.vertical_overflow, label.best_fit, px(label.min_size),
-                      px(label.max_size), label.line_spacing};
+  TextRequest request = text_request(label, scale, box.size * scale);
   TextBitmap shown = raster.rasterize(request);
   request.vertical = VerticalWrap::overflow;
   Drawn out;
