@@ -12,6 +12,7 @@
 // Both players see the course from behind the tee: player 1 in the lower
 // half, player 2 in the upper half, turned for the far player.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -62,99 +63,147 @@ constexpr float kSurface = -100;
 constexpr float kBall = 4;
 constexpr float kDepth = 8;  // the fairway's thickness, and so the cup's shaft
 constexpr float kCup = 10;
-constexpr float kCupFloor = -106;
+constexpr float kCupDepth = 6;
 constexpr float kTeeHeight = 0.4f;
-constexpr Vec3 kTee{0, kSurface + kTeeHeight / 2, 0};
 constexpr Vec3 kBallOnTee{0, kSurface + kTeeHeight + kBall / 2 + 0.3f, 0};
 constexpr float kWallHeight = 4;
+constexpr float kBehindTee = -10;
 constexpr PhysicMaterial kFeltSurface{0.2f, 0.5f, 0.5f};
 constexpr PhysicMaterial kWallSurface{0.6f, 0.3f, 0.3f};
 
-struct Wall {
-  Vec2 centre;  // x, z
-  Vec2 size;
+// A rectangle of a course's plan: x along the way, z across it.
+struct Area {
+  float x0, x1, z0, z1;
+  bool contains(float x, float z) const { return x > x0 && x < x1 && z > z0 && z < z1; }
 };
 
 struct Course {
-  float length;      // the fairway from behind the tee to its open end
+  float length;  // the fairway from behind the tee to its open end
   float half_width;
-  Vec2 cup;          // x, z
-  Vec2 pit;          // a hole beside the way near the tee, down to "OutBall"
-  std::vector<Wall> walls;
-  float bump = 0;    // the height of a ridge across the fairway halfway to the cup
+  Vec2 cup;      // x, z
+  // Cut through the felt down to "OutBall": pits beside the way, water across it.
+  std::vector<Area> hazards;
+  std::vector<Area> walls;
+  float bump = 0;   // the height of a ridge across the fairway halfway to the cup
+  float tilt = 0;   // degrees the green leans across the way, down toward +z
+  float green = 0;  // where the green begins
 };
 
 const Course kCourseShapes[kCourses] = {
-    {100, 15, {80, 0}, {24, -9}, {}},
-    {110, 17, {92, 8}, {24, -10}, {{{48, -5}, {10, 10}}}},
-    {110, 15, {92, -5}, {24, 9}, {}, 3},
-    {110, 15, {90, 0}, {22, -9}, {{{50, -10}, {3, 10}}, {{50, 10}, {3, 10}}}},
+    {100, 15, {80, 0}, {{19, 29, -14, -4}}, {}},
+    {110, 17, {92, 8}, {{19, 29, -15, -5}}, {{43, 53, -10, 0}}},
+    {110, 15, {92, -5}, {{19, 29, 4, 14}}, {}, 3},
+    {110, 15, {90, 0}, {{17, 27, -14, -4}}, {{48.5f, 51.5f, -15, -5}, {48.5f, 51.5f, 5, 15}}},
 };
-constexpr float kBehindTee = -10;
 
-void felt_piece(Object& course, float x0, float x1, float z0, float z1) {
-  if (x1 - x0 < 0.01f || z1 - z0 < 0.01f) return;
+// The course's surface frames: the fairway, level, and the green, which may
+// lean. Both have their origin on the surface at the tee.
+struct Frames {
+  Object* fairway;
+  Object* green;
+  float green_start;
+  Object& at(float x) const { return x >= green_start ? *green : *fairway; }
+};
+
+Frames surface_frames(Object& course, const Course& c) {
+  Object& fairway = course.create_child("fairway");
+  fairway.transform().set_local_position({0, kSurface, 0});
+  if (c.tilt == 0) return {&fairway, &fairway, c.length};
+  Object& green = course.create_child("green");
+  green.transform().set_local_position({0, kSurface, 0});
+  green.transform().set_local_euler_angles({c.tilt, 0, 0});
+  return {&fairway, &green, c.green};
+}
+
+void felt_piece(Object& frame, float x0, float x1, float z0, float z1) {
   const Vec3 size{x1 - x0, kDepth, z1 - z0};
-  Object& piece = box_collider(course, "fairway", {(x0 + x1) / 2, kSurface - kDepth / 2, (z0 + z1) / 2}, size, false,
-                               kFeltSurface);
+  Object& piece =
+      box_collider(frame, "fairway", {(x0 + x1) / 2, -kDepth / 2, (z0 + z1) / 2}, size, false, kFeltSurface);
   one_shot_art::block(piece, size, one_shot_art::kFelt);
 }
 
-// The felt from x0 to x1 across -w..w, open at two square holes of this size
-// (the pit first along the way, then the cup).
-void felt(Object& course, float x0, float x1, float w, Vec2 pit, Vec2 cup, float size) {
-  const float h = size / 2;
-  float x = x0;
-  for (Vec2 hole : {pit, cup}) {
-    felt_piece(course, x, hole.x - h, -w, w);
-    felt_piece(course, hole.x - h, hole.x + h, -w, hole.y - h);
-    felt_piece(course, hole.x - h, hole.x + h, hole.y + h, w);
-    x = hole.x + h;
+// The felt over the whole course less its holes, in strips along the way.
+void felt(const Frames& frames, const Course& c, const std::vector<Area>& holes) {
+  const float w = c.half_width;
+  std::vector<float> xs{kBehindTee, c.length, frames.green_start};
+  for (const Area& h : holes) xs.insert(xs.end(), {h.x0, h.x1});
+  std::sort(xs.begin(), xs.end());
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    const float x0 = std::max(xs[i], kBehindTee), x1 = std::min(xs[i + 1], c.length);
+    if (x1 - x0 < 0.01f) continue;
+    const float mid = (x0 + x1) / 2;
+    std::vector<float> zs{-w, w};
+    for (const Area& h : holes)
+      if (mid > h.x0 && mid < h.x1) zs.insert(zs.end(), {std::clamp(h.z0, -w, w), std::clamp(h.z1, -w, w)});
+    std::sort(zs.begin(), zs.end());
+    for (size_t j = 0; j + 1 < zs.size(); ++j) {
+      const float z0 = zs[j], z1 = zs[j + 1];
+      const bool open = std::any_of(holes.begin(), holes.end(), [&](const Area& h) { return h.contains(mid, (z0 + z1) / 2); });
+      if (z1 - z0 >= 0.01f && !open) felt_piece(frames.at(mid), x0, x1, z0, z1);
+    }
   }
-  felt_piece(course, x, x1, -w, w);
 }
 
-void red_wall(Object& course, Vec2 centre, Vec2 size) {
-  const Vec3 extent{size.x, kWallHeight, size.y};
-  Object& wall =
-      box_collider(course, "redWall", {centre.x, kSurface + kWallHeight / 2, centre.y}, extent, false, kWallSurface);
+void red_wall(Object& frame, Area a) {
+  const Vec3 extent{a.x1 - a.x0, kWallHeight, a.z1 - a.z0};
+  Object& wall = box_collider(frame, "redWall", {(a.x0 + a.x1) / 2, kWallHeight / 2, (a.z0 + a.z1) / 2}, extent,
+                              false, kWallSurface);
   one_shot_art::block(wall, extent, one_shot_art::kWall);
 }
 
+// The side walls along the fairway and the green, and the one behind the tee.
+void walls(const Frames& frames, const Course& c) {
+  const float w = c.half_width;
+  for (float side : {-1.0f, 1.0f}) {
+    const float z0 = side < 0 ? -w - 2 : w, z1 = z0 + 2;
+    red_wall(*frames.fairway, {kBehindTee, std::min(frames.green_start, c.length), z0, z1});
+    if (frames.green_start < c.length) red_wall(*frames.green, {frames.green_start, c.length, z0, z1});
+  }
+  red_wall(*frames.fairway, {kBehindTee - 2, kBehindTee, -w - 2, w + 2});
+  for (const Area& wall : c.walls) red_wall(frames.at((wall.x0 + wall.x1) / 2), wall);
+}
+
 // A low ridge of two slabs across the fairway, up and down again.
-void ridge(Object& course, float x, float height, float half_width) {
+void ridge(Object& frame, float x, float height, float half_width) {
   constexpr float kRun = 18;
   const float length = std::sqrt(kRun * kRun + height * height);
   const float angle = std::atan2(height, kRun) * kRad2Deg;
   for (float side : {-1.0f, 1.0f}) {
     const Vec3 size{length, 1, half_width * 2};
-    Object& slab = box_collider(course, "fairway", {x + side * kRun / 2, kSurface + height / 2 - 0.5f, 0}, size, false,
+    Object& slab = box_collider(frame, "fairway", {x + side * kRun / 2, height / 2 - 0.5f, 0}, size, false,
                                 kFeltSurface);
     slab.transform().set_local_euler_angles({0, 0, -side * angle});
     one_shot_art::block(slab, size, one_shot_art::kFelt);
   }
 }
 
+// The cup: a floor, the zone that counts a point, and over it the zone that
+// pulls a ball passing slowly enough down into it.
+void cup(Object& frame, Vec2 at) {
+  box_collider(frame, "cupFloor", {at.x, -kCupDepth - 1, at.y}, {kCup, 2, kCup}, false, kFeltSurface);
+  box_collider(frame, "GetPoint", {at.x, -kCupDepth / 2 - 1, at.y}, {kCup - 0.2f, 4, kCup - 0.2f}, true);
+  box_collider(frame, "cupPull", {at.x, 1, at.y}, {kCup, 3, kCup}, true).add_component<downvelocity>();
+  one_shot_art::cup(frame, {at.x, 0, at.y}, kCup, kCupDepth);
+}
+
 Object& build_course(Scene& scene, int index, const Course& c) {
   Object& course = scene.create("couse" + std::to_string(index));
-  const float w = c.half_width;
-  felt(course, kBehindTee, c.length, w, c.pit, c.cup, kCup);
-  box_collider(course, "cupFloor", {c.cup.x, kCupFloor - 1, c.cup.y}, {kCup, 2, kCup}, false, kFeltSurface);
-  box_collider(course, "GetPoint", {c.cup.x, (kCupFloor + kSurface - 2) / 2, c.cup.y}, {kCup - 0.2f, 4, kCup - 0.2f},
-               true);
-  box_collider(course, "cupPull", {c.cup.x, kSurface + 1, c.cup.y}, {kCup, 3, kCup}, true)
-      .add_component<downvelocity>();
-  one_shot_art::cup(course, {c.cup.x, kSurface, c.cup.y}, kCup, kSurface - kCupFloor);
+  const Frames frames = surface_frames(course, c);
+  std::vector<Area> holes = c.hazards;
+  holes.push_back({c.cup.x - kCup / 2, c.cup.x + kCup / 2, c.cup.y - kCup / 2, c.cup.y + kCup / 2});
+  felt(frames, c, holes);
+  for (const Area& h : c.hazards) {
+    const Vec2 mid{(h.x0 + h.x1) / 2, (h.z0 + h.z1) / 2};
+    one_shot_art::water(frames.at(mid.x), {mid.x, -kDepth, mid.y}, {h.x1 - h.x0, h.z1 - h.z0});
+  }
+  cup(frames.at(c.cup.x), c.cup);
 
-  Object& tee = box_collider(course, "StartPosition", kTee, {6, kTeeHeight, 6}, false, kFeltSurface);
+  Object& tee = box_collider(*frames.fairway, "StartPosition", {0, kTeeHeight / 2, 0}, {6, kTeeHeight, 6}, false,
+                             kFeltSurface);
   one_shot_art::block(tee, {6, kTeeHeight, 6}, one_shot_art::kTee);
-  const float wall_length = c.length - kBehindTee;
-  for (float side : {-1.0f, 1.0f})
-    red_wall(course, {(kBehindTee + c.length) / 2, side * (w + 1)}, {wall_length, 2});
-  red_wall(course, {kBehindTee - 1, 0}, {2, 2 * w + 4});
-  for (const Wall& wall : c.walls) red_wall(course, wall.centre, wall.size);
-  if (c.bump > 0) ridge(course, c.cup.x / 2, c.bump, w);
-  box_collider(course, "OutBall", {c.length / 2, kSurface - 25, 0}, {c.length + 200, 10, 2 * w + 200}, true);
+  walls(frames, c);
+  if (c.bump > 0) ridge(frames.at(c.cup.x / 2), c.cup.x / 2, c.bump, c.half_width);
+  box_collider(*frames.fairway, "OutBall", {c.length / 2, -25, 0}, {c.length + 200, 10, 2 * c.half_width + 200}, true);
 
   if (index > 0) {
     course.transform().set_position({0, -kHiddenDepth, 0});
