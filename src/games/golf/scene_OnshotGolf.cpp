@@ -2,12 +2,17 @@
 // the play level (surface y -100), the others 90 below. Each runs along +x
 // from its tee at the origin between red walls to the cup, and ends open:
 // a ball that misses rolls off the end (or off a ledge) and drops into
-// "OutBall" under the course, as does one in the pit beside the way near the
-// tee. Gravity 200 and a ball 4 across, a cup 10 wide
-// 80 to 90 out: over the cup a zone pulls a ball down 3 more a step, so a
-// straight putt of a pull up to about 60 pixels (1.6 a pixel) drops in; one
-// that strays more than about 3 degrees misses. The balls never meet one another (layers 14 to 17 do not
-// collide among themselves), so both lie on one tee.
+// "OutBall" under the course, as does one in the water. Gravity 200 and a
+// ball 4 across, a cup 10 wide 80 to 92 out: over the cup a zone pulls a ball
+// down 3 more a step, so a ball rolling slower than about 75 (a pull of some
+// 75 pixels at 1.6 a pixel, less what the tee's edge and rolling take) drops
+// in, and one that strays more than about 2 degrees misses. Each course asks
+// for its own strength as well, in the table of pulls the scene's tests
+// print: water across the way takes a short putt (courses 1 and 3), a green
+// leaning across the way breaks a slow putt more than a fast one (2 and 4),
+// so holing takes both aim and strength and most putts are used balls. The
+// balls never meet one another (layers 14 to 17 do not collide among
+// themselves), so both lie on one tee.
 //
 // Both players see the course from behind the tee: player 1 in the lower
 // half, player 2 in the upper half, turned for the far player.
@@ -89,11 +94,16 @@ struct Course {
   float green = 0;  // where the green begins
 };
 
+// Holed by (angle, pull) in the tests' table, with 0 degrees straight at x:
+// 1 straight over the water, about -2 to 2 and 55 to 70 pixels;
+// 2 on a green leaning down to -z, from 12 degrees at 40 pixels to 5 at 85;
+// 3 over the ridge and the water, about -4 to -1 and 50 to 80 pixels;
+// 4 between two ponds on a course leaning down to +z, from -7 at 40 to 1 at 80.
 const Course kCourseShapes[kCourses] = {
-    {100, 15, {80, 0}, {{19, 29, -14, -4}}, {}},
-    {110, 17, {92, 8}, {{19, 29, -15, -5}}, {{43, 53, -10, 0}}},
-    {110, 15, {92, -5}, {{19, 29, 4, 14}}, {}, 3},
-    {110, 15, {90, 0}, {{17, 27, -14, -4}}, {{48.5f, 51.5f, -15, -5}, {48.5f, 51.5f, 5, 15}}},
+    {100, 15, {80, 0}, {{19, 29, -14, -4}, {58, 65, -15, 15}}, {}},
+    {110, 17, {92, 8}, {{19, 29, -15, -5}}, {}, 0, -5, 30},
+    {110, 15, {92, -5}, {{19, 29, 4, 14}, {68, 75, -15, 15}}, {}, 3},
+    {110, 15, {90, 6}, {{17, 27, -14, -4}, {40, 50, -15, -3}, {40, 50, 3, 15}}, {}, 0, 4, 6},
 };
 
 // The course's surface frames: the fairway, level, and the green, which may
@@ -151,13 +161,16 @@ void red_wall(Object& frame, Area a) {
   one_shot_art::block(wall, extent, one_shot_art::kWall);
 }
 
-// The side walls along the fairway and the green, and the one behind the tee.
+// The side walls along the fairway and the green, and the one behind the
+// tee. A leaning green is open on its low side: a ball that breaks too far
+// drops off it, it does not come to rest against a wall.
 void walls(const Frames& frames, const Course& c) {
   const float w = c.half_width;
   for (float side : {-1.0f, 1.0f}) {
     const float z0 = side < 0 ? -w - 2 : w, z1 = z0 + 2;
     red_wall(*frames.fairway, {kBehindTee, std::min(frames.green_start, c.length), z0, z1});
-    if (frames.green_start < c.length) red_wall(*frames.green, {frames.green_start, c.length, z0, z1});
+    const bool low = side * c.tilt > 0;
+    if (frames.green_start < c.length && !low) red_wall(*frames.green, {frames.green_start, c.length, z0, z1});
   }
   red_wall(*frames.fairway, {kBehindTee - 2, kBehindTee, -w - 2, w + 2});
   for (const Area& wall : c.walls) red_wall(frames.at((wall.x0 + wall.x1) / 2), wall);
@@ -198,12 +211,12 @@ Object& build_course(Scene& scene, int index, const Course& c) {
   }
   cup(frames.at(c.cup.x), c.cup);
 
-  Object& tee = box_collider(*frames.fairway, "StartPosition", {0, kTeeHeight / 2, 0}, {6, kTeeHeight, 6}, false,
+  Object& tee = box_collider(course, "StartPosition", {0, kSurface + kTeeHeight / 2, 0}, {6, kTeeHeight, 6}, false,
                              kFeltSurface);
   one_shot_art::block(tee, {6, kTeeHeight, 6}, one_shot_art::kTee);
   walls(frames, c);
   if (c.bump > 0) ridge(frames.at(c.cup.x / 2), c.cup.x / 2, c.bump, c.half_width);
-  box_collider(*frames.fairway, "OutBall", {c.length / 2, -25, 0}, {c.length + 200, 10, 2 * c.half_width + 200}, true);
+  box_collider(course, "OutBall", {c.length / 2, kSurface - 25, 0}, {c.length + 200, 10, 2 * c.half_width + 200}, true);
 
   if (index > 0) {
     course.transform().set_position({0, -kHiddenDepth, 0});
