@@ -232,13 +232,17 @@ Routine JumpGolfCon::Vscon() {
 }
 
 Routine JumpGolfCon::practice() {
-  for (size_t i = 0; i < 7; ++i) {
+  constexpr size_t kSteps = 7;
+  for (size_t i = 0; i <= kSteps; ++i) {
+    // Checked before each step and once more after the last, so a skip
+    // during the last step enters the match as an earlier one does.
     if (skipped()) {
       say("");
       pads(false);
       game_phase() = phase::match;
       co_return;
     }
+    if (i == kSteps) co_return;
     say(lines_[i]);
     play();
     switch (i) {
