@@ -160,7 +160,11 @@ Routine JumpGolfCon::GameCon() {
 Routine JumpGolfCon::Vscon() {
   if (panel[1]) panel[1]->transform().set_local_position({0, -100, 0});
   if (Ball[1]) Ball[1]->object().set_active(false);
-  if (joystick[1]) joystick[1]->object().set_active(false);
+  // Player 2's pad is out of play: its knob and the pad it sits on, ring and all.
+  if (joystick[1]) {
+    joystick[1]->object().set_active(false);
+    if (Transform* pad = joystick[1]->transform().parent()) pad->object().set_active(false);
+  }
   set_label(Text[1], "JumpGolf");
   if (panel[0]) panel[0]->set_active(false);
   // The ball falls onto the practice ground as both balls do in a race.

@@ -15,7 +15,8 @@
 // themselves), so both lie on one tee.
 //
 // Both players see the course from behind the tee: player 1 in the lower
-// half, player 2 in the upper half, turned for the far player.
+// half, player 2 in the upper half, turned for the far player; each camera
+// draws its own player's ball, shadow and aim dots and not the other's.
 
 #include <algorithm>
 #include <array>
@@ -234,7 +235,9 @@ struct Player {
 Player build_ball(Scene& scene, int player, AudioSource& holed) {
   const bool one = player == 1;
   const Color color = one ? one_shot_art::kPlayer1 : one_shot_art::kPlayer2;
+  const int tee_layer = one ? kTeeLayer1 : kTeeLayer2;
   Object& ball = scene.create(one ? "Sphere1" : "Sphere2");
+  ball.set_layer(tee_layer);
   ball.transform().set_position(kBallOnTee);
   ball.transform().set_local_scale({kBall, kBall, kBall});
   ball.add_component<MeshRenderer>(MeshShape::sphere, color);
@@ -250,6 +253,7 @@ Player build_ball(Scene& scene, int player, AudioSource& holed) {
   // The shadow lies flat; its child "aim" stands upright again, so the dots
   // lie along the course around the ball.
   Object& shadow = scene.create(one ? "shadow1" : "shadow2");
+  shadow.set_layer(tee_layer);
   shadow.transform().set_position({0, kSurface + kTeeHeight + 0.05f, 0});
   shadow.transform().set_euler_angles({90, 0, 0});
   shadow.transform().set_local_scale({5, 5, 5});
@@ -259,12 +263,23 @@ Player build_ball(Scene& scene, int player, AudioSource& holed) {
   Object& aim = shadow.create_child("aim");
   aim.transform().set_local_euler_angles({-90, 0, 0});
   Player p{&ball, &shadow, {}};
-  for (Transform*& dot : p.dots) dot = &one_shot_art::aim_dot(aim, color).transform();
+  // The dots show only while the ball lies on the tee: they keep its tee layer.
+  for (Transform*& dot : p.dots) {
+    dot = &one_shot_art::aim_dot(aim, color).transform();
+    dot->object().set_layer(tee_layer);
+  }
   return p;
 }
 
-void build_camera(Scene& scene, const char* name, ViewportRect rect, float roll) {
-  Object& o = scene.create(name);
+// A player's camera draws the course and that player's own ball, shadow and
+// aim dots, on the tee and in flight, and nothing of the other player's.
+uint32_t own_layers(int player) {
+  const uint32_t other = player == 1 ? (1u << kTeeLayer2 | 1u << kShotLayer2) : (1u << kTeeLayer1 | 1u << kShotLayer1);
+  return ~other;
+}
+
+void build_camera(Scene& scene, int player, ViewportRect rect, float roll) {
+  Object& o = scene.create(player == 1 ? "Camera1" : "Camera2");
   o.transform().set_position({-42, kSurface + 36, 0});
   o.transform().set_euler_angles({30, 90, roll});
   auto& camera = o.add_component<Camera>();
@@ -272,6 +287,7 @@ void build_camera(Scene& scene, const char* name, ViewportRect rect, float roll)
   camera.field_of_view = 48;
   camera.far_clip = 1000;
   camera.background = one_shot_art::kBackdrop;
+  camera.culling_mask = own_layers(player);
 }
 
 Text& label(Object& parent, const char* name, std::string text, Vec2 at, Vec2 size, int font, Color color) {
@@ -331,8 +347,8 @@ void build_onshot_golf(Scene& scene) {
   holed.clip = &clip_named("cheer");
   Player p1 = build_ball(scene, 1, holed);
   Player p2 = build_ball(scene, 2, holed);
-  build_camera(scene, "Camera1", {0, 0, 1, 0.5f}, 0);
-  build_camera(scene, "Camera2", {0, 0.5f, 1, 0.5f}, 180);
+  build_camera(scene, 1, {0, 0, 1, 0.5f}, 0);
+  build_camera(scene, 2, {0, 0.5f, 1, 0.5f}, 180);
 
   Object& canvas = scene.create("Canvas");
   canvas.add_component<RectTransform>();

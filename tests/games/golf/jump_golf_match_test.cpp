@@ -48,6 +48,15 @@ TEST_F(JumpGolfTest, OnePlayersBallFallsOntoThePracticeGroundBeforeThePractice) 
   EXPECT_TRUE(ball(1).use_gravity());
 }
 
+TEST_F(JumpGolfTest, OnePlayerHidesEveryPartOfPlayerTwosPad) {
+  load(true);
+  choose();
+  seconds(1);
+  for (const char* part : {"pad2", "pad2/ring", "joystick2"})
+    EXPECT_FALSE(find(part).active_in_hierarchy()) << part;
+  for (const char* part : {"pad1/ring", "joystick1"}) EXPECT_TRUE(find(part).active_in_hierarchy()) << part;
+}
+
 TEST_F(JumpGolfTest, BeforeTheMenusChoiceTheCountersAreTwoSlotsAndNothingWritesPastThem) {
   load(true);
   ASSERT_EQ(variable::GamePoint, (std::vector<int>{0, 0}));

@@ -12,6 +12,7 @@
 #include "games/golf/onshotgolf_col.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics3d/rigidbody.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/ui/image.hpp"
 #include "shell/variable.hpp"
 
@@ -43,14 +44,15 @@ class OneShotGolfTest : public GolfTest {
   OnshotPad& pad(int player) { return *find(player == 1 ? "joystick1" : "joystick2").get_component<OnshotPad>(); }
   OnshotgolfCol& col(int player) { return *find(player == 1 ? "Sphere1" : "Sphere2").get_component<OnshotgolfCol>(); }
   GameConOneshotgolf& controller() { return *find("GameConOneshotgolf").get_component<GameConOneshotgolf>(); }
-  // A pull of the knob from its rest place by `by` screen pixels, then its release.
-  void putt(int player, Vec2 by) {
-    OnshotPad& p = pad(player);
+  // A pull of the knob from its rest place by `by` screen pixels, held.
+  PointerEvent aim(int player, Vec2 by) {
     PointerEvent e;
-    e.position = p.StartPosition.xy() + by;
-    p.on_drag(e);
-    p.on_end_drag(e);
+    e.position = pad(player).StartPosition.xy() + by;
+    pad(player).on_drag(e);
+    return e;
   }
+  // The pull, then its release.
+  void putt(int player, Vec2 by) { pad(player).on_end_drag(aim(player, by)); }
   int point(int slot) { return variable::GamePoint[static_cast<size_t>(slot)]; }
 };
 
@@ -77,6 +79,32 @@ TEST_F(OneShotGolfTest, AStraightPullOfSixtyPixelsHolesTheBallAndAStrayShortOrLo
     EXPECT_TRUE(ready(c.player));
     EXPECT_NEAR(ball(c.player).transform().position().x, 0, 0.5f);
   }
+}
+
+TEST_F(OneShotGolfTest, EachCameraDrawsItsOwnPlayersBallShadowAndDotsOnTheTeeAndInFlight) {
+  to_play();
+  auto drawn = [&](const char* camera, const std::string& object) {
+    return find(camera).get_component<Camera>()->draws_layer(find(object).layer());
+  };
+  putt(1, {0, -60});
+  aim(2, {0, 40});
+  ASSERT_EQ(find("Sphere1").layer(), kShotLayer1);
+  ASSERT_EQ(find("Sphere2").layer(), kTeeLayer2);
+  ASSERT_TRUE(find("shadow2/aim/point").active_self());
+  struct Case {
+    const char* camera;
+    std::string object;
+    bool drawn;
+  };
+  // Player 1's ball in flight, player 2's on the tee and aiming.
+  const Case cases[] = {
+      {"Camera1", "Sphere1", true},          {"Camera1", "shadow1", true},  {"Camera1", "Sphere2", false},
+      {"Camera1", "shadow2", false},         {"Camera1", "shadow2/aim/point", false},
+      {"Camera2", "Sphere2", true},          {"Camera2", "shadow2", true},  {"Camera2", "shadow2/aim/point", true},
+      {"Camera2", "Sphere1", false},         {"Camera2", "shadow1", false}, {"Camera1", "couse0/fairway", true},
+      {"Camera2", "couse0/fairway", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(drawn(c.camera, c.object), c.drawn) << c.camera << " " << c.object;
 }
 
 TEST_F(OneShotGolfTest, ThePadTakesNoPuttInsideItsDeadZoneOrBeforeTheBallIsReady) {
