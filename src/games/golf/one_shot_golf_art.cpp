@@ -20,7 +20,7 @@ void cup(Object& course, Vec3 at, float size, float depth) {
 }
 
 void water(Object& frame, Vec3 at, Vec2 size) {
-  mesh(frame, "water", MeshShape::box, kWater, at - Vec3{0, 0.5f, 0}, {size.x, 1, size.y});
+  mesh(frame, "water", MeshShape::box, kWater, at - Vec3{0, 0.5f, 0}, {size.x - 0.05f, 1, size.y - 0.05f});
 }
 
 Object& aim_dot(Object& parent, Color color) {

@@ -26,7 +26,7 @@ void block(platform::Object& o, platform::Vec3 size, platform::Color color);
 // The cup's dark lining down to its floor and a flag at its far edge; at is
 // the hole's centre on the surface.
 void cup(platform::Object& course, platform::Vec3 at, float size, float depth);
-// Water at the bottom of a hazard; at is its centre.
+// The water of a hazard, a box whose top is at, its centre.
 void water(platform::Object& frame, platform::Vec3 at, platform::Vec2 size);
 // An aim dot of a player's colour on its parent, hidden until a pull shows it.
 platform::Object& aim_dot(platform::Object& parent, platform::Color color);

@@ -70,6 +70,7 @@ constexpr float kBall = 4;
 constexpr float kDepth = 8;  // the fairway's thickness, and so the cup's shaft
 constexpr float kCup = 10;
 constexpr float kCupDepth = 6;
+constexpr float kWaterDepth = 1;  // the water's surface under the felt's, in sight from the tee
 constexpr float kTeeHeight = 0.4f;
 constexpr Vec3 kBallOnTee{0, kSurface + kTeeHeight + kBall / 2 + 0.3f, 0};
 constexpr float kWallHeight = 4;
@@ -208,7 +209,7 @@ Object& build_course(Scene& scene, int index, const Course& c) {
   felt(frames, c, holes);
   for (const Area& h : c.hazards) {
     const Vec2 mid{(h.x0 + h.x1) / 2, (h.z0 + h.z1) / 2};
-    one_shot_art::water(frames.at(mid.x), {mid.x, -kDepth, mid.y}, {h.x1 - h.x0, h.z1 - h.z0});
+    one_shot_art::water(frames.at(mid.x), {mid.x, -kWaterDepth, mid.y}, {h.x1 - h.x0, h.z1 - h.z0});
   }
   cup(frames.at(c.cup.x), c.cup);
 
