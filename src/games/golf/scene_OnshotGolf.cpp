@@ -90,7 +90,6 @@ struct Course {
   Vec2 cup;      // x, z
   // Cut through the felt down to "OutBall": pits beside the way, water across it.
   std::vector<Area> hazards;
-  std::vector<Area> walls;
   float bump = 0;   // the height of a ridge across the fairway halfway to the cup
   float tilt = 0;   // degrees the green leans across the way, down toward +z
   float green = 0;  // where the green begins
@@ -102,10 +101,10 @@ struct Course {
 // 3 over the ridge and the water, about -4 to -1 and 50 to 80 pixels;
 // 4 between two ponds on a course leaning down to +z, from -7 at 40 to 1 at 80.
 const Course kCourseShapes[kCourses] = {
-    {100, 15, {80, 0}, {{19, 29, -14, -4}, {58, 65, -15, 15}}, {}},
-    {110, 17, {92, 8}, {{19, 29, -15, -5}}, {}, 0, -5, 30},
-    {110, 15, {92, -5}, {{19, 29, 4, 14}, {68, 75, -15, 15}}, {}, 3},
-    {110, 15, {90, 6}, {{17, 27, -14, -4}, {40, 50, -15, -3}, {40, 50, 3, 15}}, {}, 0, 4, 6},
+    {100, 15, {80, 0}, {{19, 29, -14, -4}, {58, 65, -15, 15}}},
+    {110, 17, {92, 8}, {{19, 29, -15, -5}}, 0, -5, 30},
+    {110, 15, {92, -5}, {{19, 29, 4, 14}, {68, 75, -15, 15}}, 3},
+    {110, 15, {90, 6}, {{17, 27, -14, -4}, {40, 50, -15, -3}, {40, 50, 3, 15}}, 0, 4, 6},
 };
 
 // The course's surface frames: the fairway, level, and the green, which may
@@ -150,7 +149,8 @@ void felt(const Frames& frames, const Course& c, const std::vector<Area>& holes)
     std::sort(zs.begin(), zs.end());
     for (size_t j = 0; j + 1 < zs.size(); ++j) {
       const float z0 = zs[j], z1 = zs[j + 1];
-      const bool open = std::any_of(holes.begin(), holes.end(), [&](const Area& h) { return h.contains(mid, (z0 + z1) / 2); });
+      const bool open =
+          std::any_of(holes.begin(), holes.end(), [&](const Area& h) { return h.contains(mid, (z0 + z1) / 2); });
       if (z1 - z0 >= 0.01f && !open) felt_piece(frames.at(mid), x0, x1, z0, z1);
     }
   }
@@ -175,7 +175,6 @@ void walls(const Frames& frames, const Course& c) {
     if (frames.green_start < c.length && !low) red_wall(*frames.green, {frames.green_start, c.length, z0, z1});
   }
   red_wall(*frames.fairway, {kBehindTee - 2, kBehindTee, -w - 2, w + 2});
-  for (const Area& wall : c.walls) red_wall(frames.at((wall.x0 + wall.x1) / 2), wall);
 }
 
 // A low ridge of two slabs across the fairway, up and down again.
