@@ -1,5 +1,9 @@
-// A box in front of a perspective camera, split-screen cameras, and a line.
+// A box in front of a perspective camera, split-screen cameras, the scene's
+// light, and a line.
+#include <cmath>
+
 #include "gl_fixture.hpp"
+#include "platform/render/light.hpp"
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/primitive_mesh.hpp"
@@ -111,6 +115,45 @@ TEST_F(SceneRender, EveryShapeDrawsSomething) {
     Rgb c = pixel_at(0.5f, 0.5f);
     EXPECT_GT(c.r, 100) << static_cast<int>(shape);
   }
+}
+
+TEST_F(SceneRender, TheScenesFirstEnabledLightShadesMeshesAsItTurnsAndAFixedSunWithoutOne) {
+  add_camera("cam", {0, 0, -5}, {0, 0, 0, 1});
+  scene().create("box").add_component<MeshRenderer>(MeshShape::box, Color{1, 1, 1, 1});
+  // The face toward the camera: 0.35 ambient, 0.65 wrapped diffuse.
+  auto shade = [](Vec3 toward_light) {
+    float diffuse = Vec3{0, 0, -1}.dot(toward_light.normalized()) * 0.5f + 0.5f;
+    int v = static_cast<int>(std::lround(255 * (0.35f + 0.65f * diffuse)));
+    return Rgb{v, v, v};
+  };
+  render();
+  EXPECT_TRUE(near(pixel_at(0.5f, 0.5f), shade(Light::kFixedSun), 2)) << pixel_at(0.5f, 0.5f);
+
+  Object& first = scene().create("Directional Light");
+  Light& light = first.add_component<Light>();
+  Object& second = scene().create("another light");
+  second.transform().set_euler_angles({-90, 0, 0});  // shining straight up
+  second.add_component<Light>();
+  struct Case {
+    Vec3 euler;  // of the first light
+    bool enabled;
+    Vec3 toward;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, true, {0, 0, -1}},       // shining along +z, onto the face
+      {{0, 180, 0}, true, {0, 0, 1}},      // turned round: from behind the box
+      {{35, -100, 0}, true, {0.807f, 0.574f, 0.142f}},  // low and from the side, a little behind
+      {{0, 0, 0}, false, {0, -1, 0}},      // switched off: the second light, from below
+  };
+  for (const Case& c : cases) {
+    first.transform().set_euler_angles(c.euler);
+    light.set_enabled(c.enabled);
+    render();
+    EXPECT_TRUE(near(pixel_at(0.5f, 0.5f), shade(c.toward), 2)) << pixel_at(0.5f, 0.5f) << " for " << c.euler.y;
+  }
+  second.set_active(false);
+  render();
+  EXPECT_TRUE(near(pixel_at(0.5f, 0.5f), shade(Light::kFixedSun), 2)) << "no light on: the fixed sun";
 }
 
 TEST_F(SceneRender, ClosedShapesShowOnlyTheirOutsideMirroredOrNot) {

@@ -72,6 +72,12 @@ void GameConOneshotgolf::to_tee() {
     if (s.shadow) s.shadow->set_layer(s.tee_layer);
     if (known) s.ball->transform().set_position(Ballpos[static_cast<size_t>(CouseNo)]);
     s.ball->set_active(true);
+    // A ball that went out as the course ended was never put back: it must
+    // not carry its fall onto the next tee.
+    if (Rigidbody* body = body_of(s.ball)) {
+      body->set_velocity({});
+      body->set_angular_velocity({});
+    }
   }
 }
 

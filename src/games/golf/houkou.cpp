@@ -44,6 +44,9 @@ Routine houkou::StartEnable() {
 
 void houkou::on_enable() { set_sliders(true); }
 
+// A pad hidden under a finger hears no release: the next press takes it.
+void houkou::on_disable() { holder_.reset(); }
+
 void houkou::set_sliders(bool on) {
   if (zoomBar) zoomBar->set_active(on);
   if (sideBar) sideBar->set_active(on);
@@ -80,7 +83,10 @@ bool houkou::takes_aim() const {
 
 Vec3 houkou::stroke() const { return stroke_impulse(AdFoce, kyori); }
 
-void houkou::on_begin_drag(const PointerEvent&) {
+void houkou::on_begin_drag(const PointerEvent& event) {
+  // The finger that holds the pad owns it until it lets go.
+  if (holder_) return;
+  holder_ = event.pointer_id;
   if (!takes_aim() || !ball || !physics) return;
   set_sliders(false);
   ballBeginPos = ball->transform().position();
@@ -90,7 +96,7 @@ void houkou::on_begin_drag(const PointerEvent&) {
 }
 
 void houkou::on_drag(const PointerEvent& event) {
-  if (!takes_aim() || !ball || !cube) return;
+  if (holder_ != event.pointer_id || !takes_aim() || !ball || !cube) return;
   dragMoving = true;
   ball->transform().set_euler_angles({0, 0, 0});
   TochPosition = pointer_on_canvas(event.position);
@@ -114,7 +120,9 @@ void houkou::on_drag(const PointerEvent& event) {
   }
 }
 
-void houkou::on_end_drag(const PointerEvent&) {
+void houkou::on_end_drag(const PointerEvent& event) {
+  if (holder_ != event.pointer_id) return;
+  holder_.reset();
   if (sw != kAiming || !physics) return;
   if (bollMoveing || kyori <= 0) {
     cancel_stroke();

@@ -6,6 +6,7 @@
 // strokes against par, tallies the total and hands the turn on.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
@@ -69,6 +70,7 @@ class houkou : public platform::Component,
 
   void start() override;
   void on_enable() override;
+  void on_disable() override;
   void update() override;
   void on_begin_drag(const platform::PointerEvent& event) override;
   void on_drag(const platform::PointerEvent& event) override;
@@ -101,6 +103,7 @@ class houkou : public platform::Component,
   void show_label(float fade_out_delay, bool and_out);
 
   double roll_time_ = 0;
+  std::optional<int> holder_;  // the pointer holding the pad
 };
 
 }  // namespace games::golf

@@ -160,7 +160,11 @@ Routine JumpGolfCon::GameCon() {
 Routine JumpGolfCon::Vscon() {
   if (panel[1]) panel[1]->transform().set_local_position({0, -100, 0});
   if (Ball[1]) Ball[1]->object().set_active(false);
-  if (joystick[1]) joystick[1]->object().set_active(false);
+  // Player 2's pad is out of play: its knob and the pad it sits on, ring and all.
+  if (joystick[1]) {
+    joystick[1]->object().set_active(false);
+    if (Transform* pad = joystick[1]->transform().parent()) pad->object().set_active(false);
+  }
   set_label(Text[1], "JumpGolf");
   if (panel[0]) panel[0]->set_active(false);
   // The ball falls onto the practice ground as both balls do in a race.
@@ -232,13 +236,17 @@ Routine JumpGolfCon::Vscon() {
 }
 
 Routine JumpGolfCon::practice() {
-  for (size_t i = 0; i < 7; ++i) {
+  constexpr size_t kSteps = 7;
+  for (size_t i = 0; i <= kSteps; ++i) {
+    // Checked before each step and once more after the last, so a skip
+    // during the last step enters the match as an earlier one does.
     if (skipped()) {
       say("");
       pads(false);
       game_phase() = phase::match;
       co_return;
     }
+    if (i == kSteps) co_return;
     say(lines_[i]);
     play();
     switch (i) {

@@ -30,7 +30,7 @@ class JumpGolfCon : public platform::Component {
   std::array<platform::Rigidbody*, 2> Ball{};
   std::array<platform::Object*, 2> panel{};
   std::array<platform::Text*, 2> Text{};
-  std::array<platform::Image*, 2> joystick{};
+  std::array<platform::Image*, 2> joystick{};  // the knobs, each on its pad (with the ring)
   std::array<platform::Text*, 2> resultText{};
   std::array<platform::Object*, 2> practiceSkip{};
   platform::AudioSource* Aud = nullptr;

@@ -19,6 +19,10 @@ void cup(Object& course, Vec3 at, float size, float depth) {
   mesh(course, "flag", MeshShape::box, {1, 0.85f, 0.2f, 1}, pole + Vec3{0, 15.5f, -3}, {0.3f, 4, 6});
 }
 
+void water(Object& frame, Vec3 at, Vec2 size) {
+  mesh(frame, "water", MeshShape::box, kWater, at - Vec3{0, 0.5f, 0}, {size.x - 0.05f, 1, size.y - 0.05f});
+}
+
 Object& aim_dot(Object& parent, Color color) {
   Object& dot = mesh(parent, "point", MeshShape::sphere, color, {}, {0.3f, 0.3f, 0.3f});
   dot.get_component<MeshRenderer>()->lit = false;

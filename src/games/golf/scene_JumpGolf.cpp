@@ -269,10 +269,13 @@ Side build_side(Object& canvas, int player, const Ball& ball, bool one_player) {
   const bool one = player == 1;
   Object& side = shell::ui_element(canvas, one ? "Player1" : "Player2", {0, one ? -480.0f : 480.0f}, {1080, 960});
   if (!one) side.transform().set_local_euler_angles({0, 0, 180});
+  // Best fit up to the box's height: the countdown's "3", "2", "1" and
+  // "Start" fill it and read at a glance; the long practice lines take the
+  // size their width allows.
   Text& message = label(side, "Text", "", {0, 230}, {1040, 260}, 54, Color::white());
   message.best_fit = true;
   message.min_size = 30;
-  message.max_size = 54;
+  message.max_size = 200;
 
   // The knob's parent carries the jump sound; one player's knob starts 50 up and left.
   const Vec2 at{300, -250};

@@ -31,6 +31,7 @@
 #include "platform/physics3d/physics_world_3d.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/tween/ui_animation.hpp"
@@ -338,8 +339,10 @@ void build_mini_golf(Scene& scene) {
   // The balls share the tee and never meet.
   physics->set_layer_collision(kBallLayer[0], kBallLayer[1], false);
 
+  // The sun the meshes are shaded with; the hole change turns it per hole.
   Object& light = scene.create("Directional Light");
   light.transform().set_euler_angles({50, -30, 0});
+  light.add_component<Light>();
   std::array<Object*, kHoles> holes = build_course(scene);
   Object& ob = build_pond(scene);
   Object& ball1 = build_ball(scene, 1);

@@ -28,11 +28,11 @@ void main() {
 constexpr const char* kFragment = R"(
 uniform vec4 u_color;
 uniform float u_lit;
+uniform vec3 u_sun;
 in vec3 v_normal;
 out vec4 o_color;
 void main() {
-  vec3 sun = normalize(vec3(0.3, 0.8, -0.5));
-  float diffuse = dot(normalize(v_normal), sun) * 0.5 + 0.5;
+  float diffuse = dot(normalize(v_normal), u_sun) * 0.5 + 0.5;
   float light = mix(1.0, 0.35 + 0.65 * diffuse, u_lit);
   o_color = vec4(u_color.rgb * light, u_color.a);
 }
@@ -57,7 +57,8 @@ MeshPass::MeshPass()
       mvp_(program_.uniform("u_mvp")),
       model_(program_.uniform("u_model")),
       color_(program_.uniform("u_color")),
-      lit_(program_.uniform("u_lit")) {
+      lit_(program_.uniform("u_lit")),
+      sun_(program_.uniform("u_sun")) {
   for (MeshDetail detail : {MeshDetail::fine, MeshDetail::coarse})
     for (size_t i = 0; i < kMeshShapes; ++i) {
       const PrimitiveMesh& shape = primitive_mesh(static_cast<MeshShape>(i), detail);
@@ -123,9 +124,11 @@ MeshPass::GpuMesh MeshPass::upload(const std::vector<MeshVertex>& vertices, GLen
 // outline then strays at most half a pixel from the true curve.
 constexpr float kCoarseBelowPixels = 14;
 
-void MeshPass::draw_meshes(const Mat4& view_projection, float viewport_height,
+void MeshPass::draw_meshes(const Mat4& view_projection, float viewport_height, Vec3 sun,
                            const std::vector<Placed<MeshRenderer>>& meshes) {
   program_.use();
+  Vec3 toward = sun.normalized();
+  glUniform3f(sun_, toward.x, toward.y, toward.z);
   // Pixels a unit at clip depth w spans on screen, times w: the projection's y scale.
   float pixels_per_unit =
       Vec3{view_projection.at(1, 0), view_projection.at(1, 1), view_projection.at(1, 2)}.length() * viewport_height / 2;

@@ -1,5 +1,5 @@
 #pragma once
-// Draws mesh and line renderers through one camera, with a fixed sun and ambient light.
+// Draws mesh and line renderers through one camera, with a sun and ambient light.
 // Each comes with its matrix to the world, worked out once a frame.
 
 #include <array>
@@ -28,8 +28,9 @@ class MeshPass {
   MeshPass& operator=(const MeshPass&) = delete;
 
   // In the order given (nearest first keeps hidden fragments from being shaded), in a
-  // viewport this many pixels high.
-  void draw_meshes(const Mat4& view_projection, float viewport_height, const std::vector<Placed<MeshRenderer>>& meshes);
+  // viewport this many pixels high, lit from the way toward `sun`.
+  void draw_meshes(const Mat4& view_projection, float viewport_height, Vec3 sun,
+                   const std::vector<Placed<MeshRenderer>>& meshes);
   // Ribbons turned towards the eye at camera_position.
   void draw_lines(const Mat4& view_projection, Vec3 camera_position, const std::vector<Placed<LineRenderer>>& lines);
 
@@ -43,7 +44,7 @@ class MeshPass {
   GpuMesh upload_indexed(const std::vector<MeshVertex>& corners);
 
   GlProgram program_;
-  GLint mvp_, model_, color_, lit_;
+  GLint mvp_, model_, color_, lit_, sun_;
   std::array<std::array<GpuMesh, kMeshShapes>, 2> shapes_;  // by detail, then shape
   GpuMesh lines_;
 };

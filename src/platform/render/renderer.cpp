@@ -7,6 +7,7 @@
 #include "platform/core/object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/gl.hpp"
+#include "platform/render/light.hpp"
 #include "platform/render/line_renderer.hpp"
 #include "platform/render/mesh_pass.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -67,7 +68,23 @@ Renderer::~Renderer() = default;
 
 int64_t Renderer::labels_rasterized() const { return texts_->rasterized(); }
 
-void Renderer::draw_view(size_t index, float viewport_height) {
+void Renderer::component_attached(Component& c) {
+  visibility_.attached(c);
+  if (auto* light = dynamic_cast<const Light*>(&c)) lights_.push_back(light);
+}
+
+void Renderer::component_destroying(Component& c) {
+  visibility_.forget(c);
+  std::erase(lights_, &c);
+}
+
+Vec3 Renderer::sun() const {
+  for (const Light* light : lights_)
+    if (light->is_active_and_enabled()) return light->toward();
+  return Light::kFixedSun;
+}
+
+void Renderer::draw_view(size_t index, float viewport_height, Vec3 sun) {
   const CameraView& view = visibility_.views()[index];
   std::vector<VisibilityTracker::Seen> seen = visibility_.seen_by(index);
   std::vector<Placed<MeshRenderer>> meshes;
@@ -99,7 +116,7 @@ void Renderer::draw_view(size_t index, float viewport_height) {
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  meshes_->draw_meshes(view.view_projection, viewport_height, near_first);
+  meshes_->draw_meshes(view.view_projection, viewport_height, sun, near_first);
   draw_world_sprites(*batch_, *sprites_, view.view_projection, sprites);
   // Lines are see-through, testing depth without writing it.
   glEnable(GL_BLEND);
@@ -128,6 +145,7 @@ bool Renderer::draw_cameras() {
     depth_clean = true;
   }
   glEnable(GL_SCISSOR_TEST);
+  const Vec3 light = sun();
   for (size_t i : by_depth) {
     const Camera& cam = *views[i].camera;
     PixelBox box = pixel_box(cam, screen);
@@ -140,7 +158,7 @@ bool Renderer::draw_cameras() {
     } else if (cam.clear == CameraClear::depth_only) {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    draw_view(i, static_cast<float>(box.height));
+    draw_view(i, static_cast<float>(box.height), light);
     depth_clean = false;
   }
   glDisable(GL_SCISSOR_TEST);

@@ -1,9 +1,11 @@
 // Jump golf's controller and course in the real scene: the practice steps'
-// timers, the one-player ball's gravity, counters shorter than their slots,
-// the cup, a ball out in the first practice stage, the best-time rule at its
-// edges and the tie.
+// timers, a skip in the last of them, the one-player ball's gravity, counters
+// shorter than their slots, the cup, a ball out in the first practice stage,
+// the best-time rule at its edges and the tie.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "games/golf/golf_fixture.hpp"
 #include "games/golf/jump_golf_rules.hpp"
@@ -46,6 +48,15 @@ TEST_F(JumpGolfTest, OnePlayersBallFallsOntoThePracticeGroundBeforeThePractice) 
   EXPECT_TRUE(ball(1).use_gravity());
 }
 
+TEST_F(JumpGolfTest, OnePlayerHidesEveryPartOfPlayerTwosPad) {
+  load(true);
+  choose();
+  seconds(1);
+  for (const char* part : {"pad2", "pad2/ring", "joystick2"})
+    EXPECT_FALSE(find(part).active_in_hierarchy()) << part;
+  for (const char* part : {"pad1/ring", "joystick1"}) EXPECT_TRUE(find(part).active_in_hierarchy()) << part;
+}
+
 TEST_F(JumpGolfTest, BeforeTheMenusChoiceTheCountersAreTwoSlotsAndNothingWritesPastThem) {
   load(true);
   ASSERT_EQ(variable::GamePoint, (std::vector<int>{0, 0}));
@@ -68,6 +79,38 @@ TEST_F(JumpGolfTest, TheCupCountsABallOnceThoughItsSensorEntersTooAndTheBallGoes
   EXPECT_EQ(variable::GamePoint[slot::holed2], 0);
   EXPECT_NEAR(ball(1).transform().position().x, kMatchStart.x, 0.01);
   EXPECT_EQ(variable::GameStart, phase::match);
+}
+
+TEST_F(JumpGolfTest, ASkipWhileReachingThePracticeGoalStartsTheMatchInEitherMode) {
+  for (bool one_player : {true, false}) {
+    SCOPED_TRACE(one_player ? "one player" : "two players");
+    load(one_player);
+    choose();
+    run_to(phase::practice_goal);
+    // Three lines of 5 s each, then the last step waits for the goal, its line empty.
+    seconds(16);
+    auto* message = find("Player1/Text").get_component<Text>();
+    ASSERT_EQ(message->text, "");
+    tap("skip1");
+    if (!one_player) tap("skip2");
+    seconds(0.6);
+    ASSERT_EQ(variable::GameStart, phase::match);
+    ASSERT_TRUE(run_until([&] { return message->text == "Start"; }, 8));
+    ASSERT_TRUE(run_until([&] { return message->text.empty(); }, 2));
+    if (one_player) {
+      seconds(1);
+      EXPECT_GT(std::stof(find("timeText").get_component<Text>()->text), 1.0f);
+    }
+    // Player 1 holes the balls it needs.
+    for (int i = 0; i < (one_player ? 1 : kBallsToWin); ++i) {
+      put(1, kAboveCup);
+      ASSERT_TRUE(run_until([&] { return ball(1).transform().position().x < 0 || variable::GameStart != phase::match; }, 3));
+    }
+    ASSERT_TRUE(run_until([] { return variable::GameStart == phase::player1_finished; }, 1));
+    seconds(0.6);
+    const std::string result = find("Panel1/Image/Text").get_component<Text>()->text;
+    EXPECT_EQ(result, one_player ? find("timeText").get_component<Text>()->text : "WIN");
+  }
 }
 
 TEST_F(JumpGolfTest, ABallOutInTheFirstPracticeStageGoesBackToThePracticeStart) {

@@ -1,5 +1,5 @@
 // The shot pad in its scene: pulls too short to stroke and pulls past the
-// pad's reach, the hole-out caption and the tally of the total by strokes
+// pad's reach, a second finger on a held pad, the hole-out caption and the tally of the total by strokes
 // against par, and the out-of-bounds wait that puts the ball back and hands
 // the turn on once.
 
@@ -51,6 +51,45 @@ TEST_F(MiniGolfPad, APullShorterThan100ShowsTheRingAndReleasingCancels) {
   EXPECT_NEAR(distance(body(1).transform().position(), at), 0, 1e-3);
   EXPECT_TRUE(find("zoomBar1").active_in_hierarchy()) << "the sliders come back";
   EXPECT_FALSE(p.simulationLine->enabled());
+}
+
+TEST_F(MiniGolfPad, ASecondFingerOnAHeldPadIsIgnoredAndThePadComesBackOverTheBall) {
+  // The second finger lands on the pulled pad, moves, and lets go before or after the first.
+  for (bool second_lets_go_first : {true, false}) {
+    SCOPED_TRACE(second_lets_go_first);
+    load();
+    start_set("button1");
+    houkou& p = pad(1);
+    const Vec3 rest = p.transform().local_position();
+    const Vec2 pull = pull_for(1, 0, 120);
+    aim(1, pull);
+    const float power = p.kyori;
+    const Vec2 second = centre("club");
+    press(1, second);
+    for (int i = 1; i <= 6; ++i) move(1, second + Vec2{40, 60} * (static_cast<float>(i) / 6));
+    EXPECT_FLOAT_EQ(p.kyori, power) << "the held pull stands";
+    if (second_lets_go_first) SceneTest::release(1, second + Vec2{40, 60});
+    release(1);
+    if (!second_lets_go_first) SceneTest::release(1, second + Vec2{40, 60});
+    EXPECT_EQ(GameMaster::Player1ShotNum, 1);
+    EXPECT_FLOAT_EQ(p.kyori, power);
+    EXPECT_NEAR(distance(p.transform().local_position(), rest), 0, 1e-3);
+    EXPECT_NEAR(distance(p.StartPosition, rest), 0, 1e-3);
+  }
+}
+
+TEST_F(MiniGolfPad, APadHiddenUnderItsFingerTakesTheNextFingerOnceShownAgain) {
+  load();
+  start_set("button1");
+  aim(1, pull_for(1, 0, 120));
+  find("club").set_active(false);
+  release(1);  // heard by no one
+  find("club").set_active(true);
+  frames(1);
+  const Vec2 from = centre("club");
+  press(2, from);
+  for (int i = 1; i <= 6; ++i) move(2, from + pull_for(1, 0, 60) * (static_cast<float>(i) / 6));
+  EXPECT_NEAR(pad(1).kyori, 60, 1e-3);
 }
 
 TEST_F(MiniGolfPad, PullsPastTheReachStrokeAsHardAs280) {

@@ -12,6 +12,7 @@
 #include "platform/core/object.hpp"
 #include "platform/physics3d/rigidbody.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -131,7 +132,9 @@ TEST_F(MiniGolfTurns, TheHoleChangeShowsTheTotalsAndGivesTheHonourToFewerStrokes
   EXPECT_EQ(GameMaster::NowPlayerNo, 1);
   EXPECT_FALSE(active("Hole0"));
   EXPECT_TRUE(active("Hole1"));
+  // The scene's light, which the meshes are shaded with, turned for the hole.
   EXPECT_NEAR(find("Directional Light").transform().euler_angles().y, 260, 1e-3);
+  EXPECT_TRUE(find("Directional Light").get_component<platform::Light>()->is_active_and_enabled());
   EXPECT_EQ(text("Info1/shot"), "Shot : 0");
   EXPECT_EQ(text("Info1/score"), "SCORE : -1");
   EXPECT_EQ(text("Info2/score"), "SCORE : 1");
