@@ -138,7 +138,10 @@ void houkou::on_end_drag(const PointerEvent& event) {
   sw = kReleased;
 }
 
-void houkou::on_pointer_cancel(const PointerEvent&) {
+void houkou::on_pointer_cancel(const PointerEvent& event) {
+  // A cancelled press ends as a release would: the pad is free for the next finger.
+  if (holder_ != event.pointer_id) return;
+  holder_.reset();
   if (sw != kAiming || !physics) return;
   kyori = 0;
   dragMoving = false;

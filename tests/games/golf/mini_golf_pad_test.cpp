@@ -92,6 +92,22 @@ TEST_F(MiniGolfPad, APadHiddenUnderItsFingerTakesTheNextFingerOnceShownAgain) {
   EXPECT_NEAR(pad(1).kyori, 60, 1e-3);
 }
 
+TEST_F(MiniGolfPad, APullCancelledByThePauseLeavesThePadFreeForAnyFinger) {
+  load();
+  start_set("button1");
+  const Vec2 from = centre("club");
+  press(1, from);
+  for (int i = 1; i <= 6; ++i) move(1, from + pull_for(1, 0, 120) * (static_cast<float>(i) / 6));
+  tap("PauseButton");
+  SceneTest::release(1, from);  // the pull's finger lets go while the window is open
+  tap("return Game");
+  frames(1);
+  press(2, from);
+  for (int i = 1; i <= 6; ++i) move(2, from + pull_for(1, 0, 60) * (static_cast<float>(i) / 6));
+  EXPECT_NEAR(pad(1).kyori, 60, 1e-3);
+  EXPECT_EQ(GameMaster::Player1ShotNum, 0);
+}
+
 TEST_F(MiniGolfPad, PullsPastTheReachStrokeAsHardAs280) {
   Vec3 ends[2];
   int i = 0;
