@@ -99,6 +99,10 @@ void animOnEnable::langChange(int A) {
   }
   if (variable::VSCOM)
     for (size_t element : kNoOnePlayer) set_text(label(element, "Text"), "×");
+  own_captions(A);
+}
+
+void animOnEnable::own_captions(int A) {
   for (const CaptionedLabel& own : ownCaptions) set_text(own.label, caption(*own.texts, A));
 }
 

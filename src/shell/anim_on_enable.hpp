@@ -38,6 +38,8 @@ class animOnEnable : public platform::Component {
   // Writes the menu captions: the game buttons' in Japanese for 1 and in English
   // for any other code, the menu's own in the code's language.
   void langChange(int A);
+  // Only the menu's own captions, for a choice that leaves the game buttons as they are.
+  void own_captions(int A);
 
  private:
   platform::Routine waitTime();

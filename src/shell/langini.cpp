@@ -34,9 +34,12 @@ void Langini::on_pointer_down(const PointerEvent&) {
   if (A) A->transform().set_local_position({transform().local_position().x, choice->marker_row_y, 0});
   if (prefs().has_key("Lang_ini")) prefs().set_int("Lang_ini", choice->stored_code);
   Lang = choice->stored_code;
-  if (choice->relabels_menu) {
-    if (animOnEnable* captions = menu_captions(object())) captions->langChange(Lang);
-    else log_warning("Langini: no Menu1 captions to relabel");
+  if (animOnEnable* captions = menu_captions(object())) {
+    // The game buttons keep their captions for some choices; the menu's own follow every one.
+    if (choice->relabels_menu) captions->langChange(Lang);
+    else captions->own_captions(Lang);
+  } else {
+    log_warning("Langini: no Menu1 captions to relabel");
   }
   prefs().save();
 }
