@@ -39,7 +39,7 @@ void install_platform_modules(Engine& engine, const AppOptions& options) {
   engine.add_module<UiAnimator>();
   engine.add_module<Audio>(options.headless ? AudioOutput::silent : AudioOutput::device);
   install_ad_networks(engine, options.ads, options.ads);
-  engine.add_module<TextFitCheck>();
+  engine.add_module<TextFitCheck>(options.headless || options.script.has_value());
   // The window's renderer tracks what cameras see; without a window this does.
   if (options.headless) engine.add_module<VisibilityModule>();
 }

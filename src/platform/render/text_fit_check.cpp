@@ -59,7 +59,7 @@ void TextFitCheck::check(Entry& e) {
   std::string report = path_of(text.object()) + " in " + text.object().scene().name() + ": " +
                        cut_text_report(*e.last, fit);
   log_warning("text: ", report);
-  reports_.push_back(std::move(report));
+  if (keep_reports_) reports_.push_back(std::move(report));
 }
 
 std::vector<std::string> TextFitCheck::take_reports() { return std::exchange(reports_, {}); }

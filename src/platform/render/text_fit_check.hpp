@@ -24,6 +24,9 @@ class Text;
 
 class TextFitCheck : public EngineModule {
  public:
+  // Plain play only logs a report; a scenario or a test keeps them to fail on.
+  explicit TextFitCheck(bool keep_reports = true) : keep_reports_(keep_reports) {}
+
   void render_phase() override;
   void component_attached(Component& c) override;
   void component_destroying(Component& c) override;
@@ -38,6 +41,7 @@ class TextFitCheck : public EngineModule {
   };
   void check(Entry& e);
 
+  bool keep_reports_;
   std::optional<TextRasterizer> raster_;  // opened on the first label
   std::vector<Entry> entries_;
   std::set<std::pair<uint64_t, std::string>> reported_;  // object id, text
