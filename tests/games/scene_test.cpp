@@ -1,3 +1,4 @@
+#include "test_folder.hpp"
 #include "games/scene_test.hpp"
 #include "games/texts_fit.hpp"
 
@@ -17,8 +18,7 @@ using shell::variable;
 
 SceneTest::SceneTest(const std::string& folder_prefix, int frame_rate)
     : frame_rate_(frame_rate),
-      folder_(std::filesystem::temp_directory_path() /
-              (folder_prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+      folder_(test_support::test_folder(folder_prefix)) {
   clear_prefs();
   variable::VSCOM = variable::TIMESTOP = variable::tutorialOn = false;
   shell::Langini::Lang = 0;

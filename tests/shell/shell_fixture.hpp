@@ -3,13 +3,13 @@
 // scene builders that tests may put in place for a while.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "test_folder.hpp"
 #include "games/texts_fit.hpp"
 #include "platform/app/options.hpp"
 #include "platform/app/runtime.hpp"
@@ -23,10 +23,7 @@ namespace shell::testing {
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
-    // One folder a process: the same test of another build tree may run at the same time.
-    folder_ = std::filesystem::temp_directory_path() /
-              ("shell-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
+    folder_ = test_support::test_folder("shell-test-");
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     start_engine();

@@ -1,3 +1,4 @@
+#include "test_folder.hpp"
 #include "golf_fixture.hpp"
 
 #include <stdexcept>
@@ -21,8 +22,7 @@ using namespace platform;
 using shell::variable;
 
 GolfTest::GolfTest() {
-  folder_ = std::filesystem::temp_directory_path() /
-            ("golf-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  folder_ = test_support::test_folder("golf-test-");
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   variable::VSCOM = variable::TIMESTOP = variable::tutorialOn = false;

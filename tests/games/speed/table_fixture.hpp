@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "test_folder.hpp"
 #include "games/speed/card52.hpp"
 #include "games/speed/rules.hpp"
 #include "games/texts_fit.hpp"
@@ -26,8 +27,7 @@ class SpeedTable : public ::testing::Test {
  protected:
   void load(bool versus_computer = false) {
     engine_.reset();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("speed-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = test_support::test_folder("speed-");
     std::filesystem::remove_all(folder_);
     platform::AppOptions options;
     options.headless = true;

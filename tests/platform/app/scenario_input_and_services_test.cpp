@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "test_folder.hpp"
 #include "platform/app/options.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/app/scenario_runner.hpp"
@@ -77,8 +78,7 @@ REGISTER_SCENE("runnerPads", build_pads);
 class RunnerCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = test_support::test_folder("runner-");
     std::filesystem::remove_all(folder_);
     options_.headless = true;
     options_.prefs_path = (folder_ / "prefs.json").string();
