@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/core/log.hpp"
+#include "platform/render/largest_fitting_size.hpp"
 #include "platform/ui/utf8.hpp"
 
 namespace platform {
@@ -193,27 +194,30 @@ std::optional<TextRasterizer::Arranged> TextRasterizer::arrange(const TextReques
   }
   std::string text = encode(kept);
 
-  int size = r.pixel_size;
-  Layout l = layout(text, size, r);
-  if (r.best_fit) {
-    for (size = std::max(r.max_pixel_size, 1); size > std::max(r.min_pixel_size, 1); --size) {
-      l = layout(text, size, r);
-      if (fits(l, r)) break;
-    }
-    if (size <= std::max(r.min_pixel_size, 1)) l = layout(text, size = std::max(r.min_pixel_size, 1), r);
-  } else if (r.shrink_to_fit) {
-    while (!fits(l, r) && size > std::max(r.min_pixel_size, 1)) l = layout(text, --size, r);
+  // Best fit searches its whole range; shrink to fit only below the text's own
+  // size, and never grows a text already at or under the floor.
+  int least = std::max(r.min_pixel_size, 1), size = r.pixel_size;
+  std::optional<Layout> l;  // the last layout seen to fit: the search's answer, if any fits
+  if (r.best_fit || r.shrink_to_fit) {
+    int lo = r.best_fit ? least : std::min(least, size), hi = r.best_fit ? std::max(r.max_pixel_size, lo) : size;
+    size = largest_fitting_size(lo, hi, [&](int s) {
+      Layout candidate = layout(text, s, r);
+      if (!fits(candidate, r)) return false;
+      l = std::move(candidate);
+      return true;
+    });
   }
-  out.fit.lines = static_cast<int>(l.lines.size());
+  if (!l) l = layout(text, size, r);
+  out.fit.lines = static_cast<int>(l->lines.size());
   out.fit.pixel_size = size;
-  out.fit.line_height = l.line_skip;
+  out.fit.line_height = l->line_skip;
   if (r.vertical == VerticalWrap::truncate)
-    while (!l.lines.empty() && static_cast<float>(l.lines.size() * l.line_skip) > r.box_height + 0.5f) {
-      l.lines.pop_back();
-      l.widths.pop_back();
+    while (!l->lines.empty() && static_cast<float>(l->lines.size() * l->line_skip) > r.box_height + 0.5f) {
+      l->lines.pop_back();
+      l->widths.pop_back();
     }
-  out.fit.shown = static_cast<int>(l.lines.size());
-  out.layout = std::move(l);
+  out.fit.shown = static_cast<int>(l->lines.size());
+  out.layout = std::move(*l);
   return out;
 }
 

@@ -3,6 +3,7 @@
 // canvas is laid out and reported as the drawer would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,82 @@ TEST_F(TextFitTest, ShrinkToFitKeepsATextThatFitsAndShrinksOneThatDoesNot) {
       EXPECT_TRUE(raster.measure(r).cut()) << c.what;
     }
   }
+}
+
+// Best fit and shrink to fit give the size a scan down one pixel at a time
+// gives, and its layout, over texts that wrap, break anywhere, hold line
+// breaks or overflow, in boxes that hold them whole, in part or not at all.
+TEST_F(TextFitTest, FittingGivesTheSizeAScanDownFromTheTopFinds) {
+  // Whether the text's lines fit its box at the size, width and height: a
+  // shrink by at most one pixel keeps the size exactly when it fits.
+  auto fits_at = [&](TextRequest r, int px) {
+    r.best_fit = false;
+    r.shrink_to_fit = true;
+    r.pixel_size = px;
+    r.min_pixel_size = px - 1;
+    return raster.measure(r).pixel_size == px;
+  };
+  auto scan = [&](const TextRequest& r) {
+    int least = std::max(r.min_pixel_size, 1);
+    int size = r.best_fit ? std::max(r.max_pixel_size, 1) : r.pixel_size;
+    if (!r.best_fit && size <= least) return size;
+    for (; size > least; --size)
+      if (fits_at(r, size)) return size;
+    return least;
+  };
+  struct Text {
+    std::string text;
+    HorizontalWrap horizontal;
+  };
+  const Text texts[] = {
+      {"3", HorizontalWrap::wrap},
+      {"Start", HorizontalWrap::wrap},
+      {"Tap the pad to jump, hold it longer to jump further", HorizontalWrap::wrap},
+      {"Memukul bola\npada posisi rendah\nakan", HorizontalWrap::wrap},
+      {"当您将手指从虚拟控制器上移开时", HorizontalWrap::wrap},
+      {"화면을 눌러 점프하세요 길게 누르면 더 멀리", HorizontalWrap::wrap},
+      {"Pneumonoultramicroscopicsilicovolcanoconiosis", HorizontalWrap::wrap},  // one word wider than the box
+      {"Tap the pad to jump, hold it longer\nto jump further", HorizontalWrap::overflow},
+  };
+  struct Box {
+    float width, height;
+  };
+  const Box boxes[] = {{1040, 260}, {520, 110}, {300, 400}, {90, 40}};
+  struct Range {
+    bool best_fit;
+    int pixel_size, min_px, max_px;
+  };
+  const Range ranges[] = {
+      {true, 54, 30, 200},  // the jump golf message
+      {true, 40, 10, 40},
+      {true, 40, 50, 20},  // a floor above the ceiling
+      {false, 110, 36, 40},
+      {false, 60, 10, 40},
+      {false, 30, 36, 40},  // already under its floor
+  };
+  for (const Text& t : texts)
+    for (const Box& b : boxes)
+      for (const Range& range : ranges) {
+        TextRequest r = request(t.text, range.pixel_size, b.width, b.height);
+        r.horizontal = t.horizontal;
+        r.best_fit = range.best_fit;
+        r.shrink_to_fit = !range.best_fit;
+        r.min_pixel_size = range.min_px;
+        r.max_pixel_size = range.max_px;
+        const std::string what = t.text + (range.best_fit ? " best fit " : " shrunk from ") +
+                                 std::to_string(range.pixel_size) + " in [" + std::to_string(range.min_px) + ", " +
+                                 std::to_string(range.max_px) + "], box " + std::to_string(b.width) + "x" +
+                                 std::to_string(b.height);
+        TextFit fit = raster.measure(r);
+        ASSERT_EQ(fit.pixel_size, scan(r)) << what;
+        TextRequest fixed = r;
+        fixed.best_fit = fixed.shrink_to_fit = false;
+        fixed.pixel_size = fit.pixel_size;
+        TextFit at_size = raster.measure(fixed);
+        EXPECT_EQ(fit.lines, at_size.lines) << what;
+        EXPECT_EQ(fit.shown, at_size.shown) << what;
+        EXPECT_EQ(fit.line_height, at_size.line_height) << what;
+      }
 }
 
 TEST_F(TextFitTest, TheDrawerLeavesOutTheLinesItsBoxCuts) {
