@@ -7,6 +7,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
 #include "shell/close_window.hpp"
+#include "shell/common_captions.hpp"
 #include "shell/langini.hpp"
 #include "shell/langu.hpp"
 #include "shell/language_table.hpp"
@@ -50,7 +51,6 @@ Image& action_button(Object& parent, const char* name, MenuCaptions& captions, c
 // The windows' own captions. The language window's English title names the
 // window in Japanese too: it opens on the first run, before a language is chosen.
 constexpr Localized kLanguageTitle{"Language / 言語", "言語", "Pilih bahasa", "语言", "언어"};
-constexpr Localized kOk{"OK", "OK", "OK", "确定", "확인"};
 constexpr Localized kSettings{"Settings", "設定", "Pengaturan", "设置", "설정"};
 constexpr Localized kCancel{"Cancel", "キャンセル", "Batal", "取消", "취소"};
 constexpr Localized kQuitApp{"Quit App", "アプリを終了", "Keluar aplikasi", "退出应用", "앱 종료"};
@@ -123,7 +123,7 @@ Object& build_review_prompt(Object& root, MenuCaptions& captions) {
     star.object().add_component<starToch>();
   }
   ui_label(w, "Text3", "", {0, -100}, {800, 80}, {40, kInk});
-  Image& done = action_button(w, "Done", captions, kOk, {0, -260}, {360, 130});
+  Image& done = action_button(w, "Done", captions, common_captions::kOk, {0, -260}, {360, 130});
   done.object().add_component<starDone>();
   close_control(w, {410, 370});
   w.set_active(false);

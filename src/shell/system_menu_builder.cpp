@@ -1,3 +1,4 @@
+#include "shell/common_captions.hpp"
 #include "shell/system_menu_builder.hpp"
 
 #include "platform/core/object.hpp"
@@ -21,7 +22,6 @@ constexpr Color kAction{0.2f, 0.55f, 0.95f, 1};
 // Captions of the game scenes' pause window.
 constexpr Localized kTitle{"Pause", "ポーズ", "Jeda", "暂停", "일시 정지"};
 constexpr Localized kResume{"Resume", "ゲームに戻る", "Lanjutkan", "继续游戏", "게임으로 돌아가기"};
-constexpr Localized kHome{"Home", "ホーム", "Beranda", "主菜单", "홈"};
 
 void add_window_button(Object& window, const char* name, const std::string& caption, float y) {
   Image& image = ui_image(window, name, {0, y}, {520, 130}, kAction, art::rounded_panel(Color::white(), 0.2f));
@@ -39,7 +39,7 @@ Object& add_pause_menu(Scene&, Object& canvas, Vec2 button_position) {
   add_slide(window.object(), UiPreset::scale, false).animate_on_enable = false;
   ui_label(window.object(), "Title", caption(kTitle), {0, 190}, {600, 110}, {64});
   add_window_button(window.object(), "return Game", caption(kResume), 40);
-  add_window_button(window.object(), "HOME", caption(kHome), -140);
+  add_window_button(window.object(), "HOME", caption(common_captions::kHome), -140);
   window.object().set_active(false);
 
   pause.menuWindow = &window.object();

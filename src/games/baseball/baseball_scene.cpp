@@ -36,6 +36,7 @@
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/common_captions.hpp"
 #include "shell/localized.hpp"
 #include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
@@ -292,12 +293,13 @@ Menu build_menu(Object& canvas, Object& ball, Mode mode) {
   fade.fade_out_duration = 0.6f;
   Object& panel = shell::ui_element(menu.object(), "Panel", {0, 0}, {900, 1300});
   namespace captions = menuball3d_captions;
+  namespace common = shell::common_captions;
   Text& title = label(panel, "Text",
                       shell::caption(mode == Mode::versus_computer ? captions::kBaseballVsCom : captions::kBaseball),
                       {0, 520}, {900, 160}, 90);
   shell::shrink_to_fit(title, 50);
-  const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kShortGame, &captions::kLongGame,
-                                       &captions::kBack};
+  const shell::Localized* buttons[] = {&common::kTutorial, &captions::kShortGame, &captions::kLongGame,
+                                       &common::kBack};
   Image* button1 = nullptr;
   for (int i = 0; i < 4; ++i) {
     std::string name = "button" + std::to_string(i);
@@ -328,7 +330,6 @@ void build_record_board(Object& menu) {
 
 // The name window of a new record. "NoName" stores the records' own "名無し".
 constexpr shell::Localized kNameTitle{"Name / 名前", "名前", "Nama", "名字", "이름"};
-constexpr shell::Localized kNameOk{"OK", "OK", "OK", "确定", "확인"};
 constexpr shell::Localized kNoName{"No name", "名無し", "Tanpa nama", "无名", "이름 없음"};
 
 void build_name_entry(Object& panel) {
@@ -346,7 +347,7 @@ void build_name_entry(Object& panel) {
   input.on_end_edit = [entry_ptr](const std::string&) { entry_ptr->InputText(); };
   Image& enter = shell::ui_image(window.object(), "Enter", {-200, -150}, {320, 100}, {0.2f, 0.7f, 0.35f, 1},
                                  shell::art::rounded_panel(Color::white(), 0.2f));
-  label(enter.object(), "Caption", shell::caption(kNameOk), {0, 0}, {300, 90}, 48);
+  label(enter.object(), "Caption", shell::caption(shell::common_captions::kOk), {0, 0}, {300, 90}, 48);
   enter.object().add_component<buttonEnter>().scrp = &entry;
   Image& none = shell::ui_image(window.object(), "NoName", {200, -150}, {320, 100}, {0.5f, 0.5f, 0.55f, 1},
                                 shell::art::rounded_panel(Color::white(), 0.2f));

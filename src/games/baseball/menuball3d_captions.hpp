@@ -1,13 +1,11 @@
 #pragma once
-// The captions of the ball-game start menu in baseball and court tennis, by
-// language code: the title, then "button0" to "button3".
+// The own captions of the ball-game start menu in baseball and court tennis,
+// by language code: the titles and the match lengths "button1" and "button2";
+// "button0" and "button3" take shell's common captions.
 
 #include "shell/localized.hpp"
 
 namespace games::baseball::menuball3d_captions {
-
-inline constexpr shell::Localized kTutorial{"Tutorial", "チュートリアル", "Tutorial", "教程", "튜토리얼"};
-inline constexpr shell::Localized kBack{"Back", "もどる", "Kembali", "返回", "돌아가기"};
 
 inline constexpr shell::Localized kBaseball{"BASEBALL", "野球", "BISBOL", "棒球", "야구"};
 inline constexpr shell::Localized kBaseballVsCom{"BASEBALL  1P vs COM", "野球  1P 対 COM", "BISBOL  1P lawan COM",

@@ -40,6 +40,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
+#include "shell/common_captions.hpp"
 #include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -66,13 +67,11 @@ constexpr Color kAction{0.2f, 0.6f, 0.35f, 1};
 
 constexpr shell::Localized kFrontSet{"Holes 1 - 5", "1 - 5 番ホール", "Hole 1 - 5", "第 1 - 5 洞", "1 - 5 홀"};
 constexpr shell::Localized kBackSet{"Holes 6 - 10", "6 - 10 番ホール", "Hole 6 - 10", "第 6 - 10 洞", "6 - 10 홀"};
-constexpr shell::Localized kBack{"Back", "もどる", "Kembali", "返回", "돌아가기"};
-constexpr shell::Localized kAgain{"Play again", "もう一度", "Main lagi", "再来一局", "다시 하기"};
-constexpr shell::Localized kMenu{"Menu", "メニュー", "Menu", "菜单", "메뉴"};
 constexpr shell::Localized kChange{"CHANGE", "交代", "GANTI", "换人", "교대"};
 constexpr shell::Localized kPlayer{"PLAYER ", "プレイヤー", "PEMAIN ", "玩家 ", "플레이어 "};  // then 1 or 2
 constexpr shell::Localized kGameSet{"GAME SET", "ゲームセット", "SELESAI", "比赛结束", "경기 종료"};
 
+namespace common = shell::common_captions;
 using shell::caption;
 
 Text& label(Object& parent, const char* name, std::string text, Vec2 at, Vec2 size, int font,
@@ -306,8 +305,8 @@ Object& build_hole_out_banner(Object& canvas, int player) {
 Object& build_end_panel(Object& canvas) {
   Image& panel = shell::ui_image(canvas, "EndPanel", {0, 0}, {760, 420}, kPanel,
                                  shell::art::rounded_panel(Color::white(), 0.1f));
-  shell::add_scene_button(panel.object(), "Again", caption(kAgain), "miniGolf", {0, 90}, {600, 130});
-  shell::add_scene_button(panel.object(), "Menu", caption(kMenu), "mainMenu", {0, -90}, {600, 130});
+  shell::add_scene_button(panel.object(), "Again", caption(common::kPlayAgain), "miniGolf", {0, 90}, {600, 130});
+  shell::add_scene_button(panel.object(), "Menu", caption(common::kMenu), "mainMenu", {0, -90}, {600, 130});
   panel.object().set_active(false);
   return panel.object();
 }
@@ -315,7 +314,7 @@ Object& build_end_panel(Object& canvas) {
 Object& build_menu(Object& canvas, Object& main_camera, Object& controls, Object& first, Object& sixth, Rigidbody& ball1,
                    Rigidbody& ball2) {
   Object& menu = shell::ui_element(canvas, "Menu", {0, 0}, {900, 1000});
-  const shell::Localized* captions[] = {&kFrontSet, &kBackSet, &kBack};
+  const shell::Localized* captions[] = {&kFrontSet, &kBackSet, &common::kBack};
   for (int i = 0; i < 3; ++i) {
     std::string name = "button" + std::to_string(i + 1);
     Image& b = shell::ui_image(menu, name, {0, 10.0f - static_cast<float>(i) * 180}, {640, 140},

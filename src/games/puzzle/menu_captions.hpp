@@ -1,14 +1,12 @@
 #pragma once
-// The captions of the start menus of the puzzle and the reflex race, by
-// language code: the titles, the difficulty buttons "button0" to "button3",
-// the match-length buttons "bt1" to "bt3" and their heading.
+// The own captions of the start menus of the puzzle and the reflex race, by
+// language code: the titles, the difficulty buttons between "Tutorial" and
+// "Back", the match lengths and their heading. The shared buttons take
+// shell's common captions.
 
 #include "shell/localized.hpp"
 
 namespace games::puzzle::menu_captions {
-
-inline constexpr shell::Localized kTutorial{"Tutorial", "チュートリアル", "Tutorial", "教程", "튜토리얼"};
-inline constexpr shell::Localized kBack{"Back", "もどる", "Kembali", "返回", "돌아가기"};
 
 inline constexpr shell::Localized kPuzzleTitle{"Colour Puzzle", "カラーパズル", "Teka-teki Warna", "色彩拼图", "컬러 퍼즐"};
 inline constexpr shell::Localized kNormal{"Normal", "ふつう", "Sedang", "普通", "보통"};
@@ -18,6 +16,5 @@ inline constexpr shell::Localized kOnePuzzle{"1 Puzzle", "1問勝負", "1 Teka-t
 inline constexpr shell::Localized kThreePuzzles{"3 Puzzles", "3問勝負", "3 Teka-teki", "3 个拼图", "퍼즐 3개"};
 
 inline constexpr shell::Localized kReflexesTitle{"Reflexes", "反射神経", "Refleks", "反应力", "반사 신경"};
-inline constexpr shell::Localized kStart{"Start", "スタート", "Mulai", "开始", "시작"};
 
 }  // namespace games::puzzle::menu_captions

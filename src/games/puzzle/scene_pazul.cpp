@@ -27,6 +27,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/common_captions.hpp"
 #include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -174,13 +175,14 @@ void build_pazul(Scene& scene) {
   data.ca = &cover.object();
   data.BackGround = &add_backdrop(canvas);
   namespace captions = menu_captions;
+  namespace common = shell::common_captions;
   add_title(canvas, "Pazul", shell::caption(captions::kPuzzleTitle));
 
-  const shell::Localized* difficulty[] = {&captions::kTutorial, &captions::kNormal, &captions::kHard, &captions::kBack};
+  const shell::Localized* difficulty[] = {&common::kTutorial, &captions::kNormal, &captions::kHard, &common::kBack};
   for (int i = 0; i < 4; ++i)
     add_menu_button(canvas, "button" + std::to_string(i), shell::caption(*difficulty[i]), {0, 260.0f - 190.0f * i})
         .add_component<pazulMenu0>();
-  const shell::Localized* lengths[] = {&captions::kOnePuzzle, &captions::kThreePuzzles, &captions::kBack};
+  const shell::Localized* lengths[] = {&captions::kOnePuzzle, &captions::kThreePuzzles, &common::kBack};
   for (int i = 0; i < 3; ++i) {
     Object& button = add_menu_button(canvas, "bt" + std::to_string(i + 1), shell::caption(*lengths[i]),
                                      {0, 160.0f - 190.0f * i});

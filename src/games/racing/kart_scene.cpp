@@ -47,6 +47,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
+#include "shell/common_captions.hpp"
 #include "shell/localized.hpp"
 #include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
@@ -319,7 +320,7 @@ void build_menu(Object& canvas, const std::vector<racecount*>& starts, Object& c
   const std::pair<const char*, const shell::Localized&> modes[] = {
       {"button1", kart_captions::kTwoLaps},
       {"button2", kart_captions::kThreeLaps},
-      {"button0", kart_captions::kTutorial}};
+      {"button0", shell::common_captions::kTutorial}};
   float y = 360;
   int i = 0;
   for (auto [name, caption] : modes) {
@@ -341,7 +342,7 @@ void build_menu(Object& canvas, const std::vector<racecount*>& starts, Object& c
     course.couse = &couse;
     x += 290;
   }
-  Image& home = menu_button(panel, "button3", kart_captions::kHome, {0, -420}, {480, 130}, UiPreset::left);
+  Image& home = menu_button(panel, "button3", shell::common_captions::kHome, {0, -420}, {480, 130}, UiPreset::left);
   home.color = {0.45f, 0.48f, 0.55f, 1};
   auto& back_home = home.object().add_component<race3D_menu1>();
   back_home.scrpt = starts;

@@ -23,6 +23,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "shell/common_captions.hpp"
 #include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -141,8 +142,9 @@ void build_reflexes(Scene& scene) {
   data.ca = &shell::ui_image(canvas, "ca", {0, 0}, {1080, 1920}, Color::clear()).object();
   data.BackGround = &puzzle::add_backdrop(canvas);
   namespace captions = puzzle::menu_captions;
+  namespace common = shell::common_captions;
   puzzle::add_title(canvas, "icon", shell::caption(captions::kReflexesTitle));
-  const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kStart, &captions::kBack};
+  const shell::Localized* buttons[] = {&common::kTutorial, &common::kStart, &common::kBack};
   for (int i = 0; i < 3; ++i)
     puzzle::add_menu_button(canvas, "bt" + std::to_string(i + 1), shell::caption(*buttons[i]), {0, 160.0f - 190.0f * i})
         .add_component<puzzle::pazulMenu>();

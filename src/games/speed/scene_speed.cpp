@@ -33,6 +33,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/art.hpp"
+#include "shell/common_captions.hpp"
 #include "shell/localized.hpp"
 #include "shell/system_menu_builder.hpp"
 #include "shell/ui_kit.hpp"
@@ -54,15 +55,12 @@ constexpr Color kPanel{0.05f, 0.09f, 0.14f, 0.86f};
 constexpr Color kAction{0.93f, 0.55f, 0.16f};
 constexpr Color kQuiet{0.30f, 0.40f, 0.55f};
 
-constexpr shell::Localized kStart{"Start", "スタート", "Mulai", "开始", "시작"};
-constexpr shell::Localized kTutorial{"Tutorial", "チュートリアル", "Tutorial", "教程", "튜토리얼"};
 constexpr shell::Localized kQuit{"Quit", "やめる", "Keluar", "退出", "그만두기"};
-constexpr shell::Localized kRestart{"Restart", "もう一度", "Main lagi", "再来一局", "다시 하기"};
-constexpr shell::Localized kMenu{"Menu", "メニュー", "Menu", "菜单", "메뉴"};
 constexpr shell::Localized k1P{"1P vs CPU", "1P 対 CPU", "1P lawan CPU", "1P 对 CPU", "1P 대 CPU"};
 constexpr shell::Localized k2P{"1P vs 2P", "1P 対 2P", "1P lawan 2P", "1P 对 2P", "1P 대 2P"};
 constexpr shell::Localized kTitle{"Speed", "スピード", "Adu Cepat", "速度", "스피드"};
 
+namespace common = shell::common_captions;
 using shell::caption;
 
 Vec2 slot_position(int index) {
@@ -108,13 +106,13 @@ Object& result_menu(Object& canvas, card52& table) {
   menu.transform().set_local_scale({0, 1, 1});
   menu.add_component<AudioSource>().clip = &clip_named("click");
   menu.add_component<cardGameManuBack>().wait = 0.3f;
-  Image& restart = button_with_caption(menu, "Restart", caption(kRestart), {-165, 0}, {300, 150}, kAction);
+  Image& restart = button_with_caption(menu, "Restart", caption(common::kPlayAgain), {-165, 0}, {300, 150}, kAction);
   restart.object().add_component<Button>().add_listener([&table, &menu] {
     if (auto* click = menu.get_component<AudioSource>()) click->play();
     menu.transform().set_local_scale({0, 1, 1});  // widens again when next shown
     table.Restart();
   });
-  Image& home = button_with_caption(menu, "MainMenu", caption(kMenu), {165, 0}, {300, 150}, kQuiet);
+  Image& home = button_with_caption(menu, "MainMenu", caption(common::kMenu), {165, 0}, {300, 150}, kQuiet);
   home.object().add_component<cardGameButton>().strg = "mainMenu";
   return menu;
 }
@@ -145,11 +143,11 @@ void start_panel(Object& canvas, card52& table, SpeedTutorialStart*& tutorial) {
   backdrop.rect_transform()->stretch_to_parent();
   panel.add_component<AudioSource>().clip = &clip_named("click");
 
-  button_with_caption(panel, "1", caption(kStart), {0, 40}, {560, 160}, kAction)
+  button_with_caption(panel, "1", caption(common::kStart), {0, 40}, {560, 160}, kAction)
       .object()
       .add_component<speedGameStart>()
       .scrpt = &table;
-  tutorial = &button_with_caption(panel, "2", caption(kTutorial), {0, -170}, {560, 160}, kQuiet)
+  tutorial = &button_with_caption(panel, "2", caption(common::kTutorial), {0, -170}, {560, 160}, kQuiet)
                   .object()
                   .add_component<SpeedTutorialStart>();
   button_with_caption(panel, "Quit", caption(kQuit), {0, -380}, {560, 160}, kQuiet)

@@ -42,6 +42,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "shell/art.hpp"
+#include "shell/common_captions.hpp"
 #include "shell/localized.hpp"
 #include "shell/scene_kit.hpp"
 #include "shell/system_menu_builder.hpp"
@@ -249,12 +250,13 @@ Image& build_menu(Object& canvas, Object& ball) {
   fade.fade_out_duration = 0.6f;
   Object& panel = shell::ui_element(menu.object(), "Panel", {0, 0}, {900, 1300});
   namespace captions = games::baseball::menuball3d_captions;
+  namespace common = shell::common_captions;
   Text& title = label(panel, "Text",
                       shell::caption(shell::variable::VSCOM ? captions::kTennisVsCom : captions::kTennis), {0, 520},
                       {900, 160}, 90, Color::white());
   shell::shrink_to_fit(title, 50);
-  const shell::Localized* buttons[] = {&captions::kTutorial, &captions::kShortMatch, &captions::kLongMatch,
-                                       &captions::kBack};
+  const shell::Localized* buttons[] = {&common::kTutorial, &captions::kShortMatch, &captions::kLongMatch,
+                                       &common::kBack};
   for (int i = 0; i < 4; ++i) {
     std::string name = "button" + std::to_string(i);
     Image& b = shell::ui_image(panel, name, {0, 300.0f - i * 190}, {760, 150}, {0.2f, 0.6f, 0.45f, 1},

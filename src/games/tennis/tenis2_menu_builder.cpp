@@ -4,6 +4,7 @@
 #include "platform/core/object.hpp"
 #include "platform/ui/image.hpp"
 #include "shell/art.hpp"
+#include "shell/common_captions.hpp"
 #include "shell/localized.hpp"
 #include "shell/ui_kit.hpp"
 
@@ -13,10 +14,7 @@ using namespace platform;
 
 namespace {
 
-constexpr shell::Localized kTutorial{"Tutorial", "チュートリアル", "Tutorial", "教程", "튜토리얼"};
-constexpr shell::Localized kStart{"Start", "スタート", "Mulai", "开始", "시작"};
-constexpr shell::Localized kBack{"Back", "もどる", "Kembali", "返回", "돌아가기"};
-
+namespace common = shell::common_captions;
 using shell::caption;
 
 }  // namespace
@@ -29,7 +27,7 @@ Tenis2MenuParts add_tenis2_menu(Object& canvas, const Tenis2MenuLook& look) {
   Object& panel = shell::ui_element(menu.object(), "Panel", {0, 0}, {900, 1100});
   Text& title = shell::ui_label(panel, "Text", look.title, {0, 380}, {900, 200}, {84});
   const std::pair<const char*, const shell::Localized*> buttons[] = {
-      {"button0", &kTutorial}, {"button1", &kStart}, {"button3", &kBack}};
+      {"button0", &common::kTutorial}, {"button1", &common::kStart}, {"button3", &common::kBack}};
   float y = 130;
   bool from_left = true;
   for (auto [name, texts] : buttons) {
