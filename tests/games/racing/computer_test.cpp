@@ -11,7 +11,6 @@
 #include "games/racing/couse1.hpp"
 #include "games/racing/kart_fixture.hpp"
 #include "platform/physics3d/colliders.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/variable.hpp"
@@ -102,14 +101,7 @@ TEST_F(Computer, ItFinishesARaceOnEveryCourse) {
   const char* courses[] = {"cart3Dver1.0", "cart3DEasy2", "cart3DEasy3", "cart3Dpart2", "cart3Dpart3"};
   for (const char* course : courses) {
     SCOPED_TRACE(course);
-    variable::MatchPoint = 2;
-    load(course, true);
-    // Nothing here looks at what the cameras see, and tracking it is the costliest part of a headless frame.
-    for (const char* view : {"Camera3D0", "Camera3D1"}) component<Camera>(view).set_enabled(false);
-    if (std::string(course) == "cart3Dver1.0") {
-      frames(40);
-      tap("button1");
-    }
+    load_computer_race(course);
     // Three physics steps a frame: the race as a slow device runs it, in a third of the frames.
     ASSERT_TRUE(run_until_decided(120, 20));
     EXPECT_EQ(variable::GamePoint[1], 2);

@@ -16,6 +16,10 @@ class KartTest : public games::testing::SceneTest {
   // A fresh engine in the scene; one frame runs so that every start has run.
   void load(const std::string& scene, bool versus_computer = false);
 
+  // A race of two laps against the computer on the course, its cameras off and
+  // its start tapped where the course has a menu.
+  void load_computer_race(const char* course);
+
   // Taps a mode button and runs the start sequence to "Go".
   void start_race(const char* mode_button = "button1");
   // Frames until the race is decided, at most max_seconds of game time; whether it was.

@@ -17,7 +17,6 @@
 #include "games/racing/cart3d_cpu.hpp"
 #include "games/racing/handl3d.hpp"
 #include "games/racing/kart_fixture.hpp"
-#include "platform/render/camera.hpp"
 #include "shell/variable.hpp"
 
 namespace games::racing::testing {
@@ -48,14 +47,7 @@ class PersonVersusComputer : public KartTest {
   // or -kAfterWin frames' worth when the computer wins and player 1 has not
   // finished by the reload.
   double race(const char* course, const Driver& driver) {
-    variable::MatchPoint = 2;
-    load(course, true);
-    // Nothing here looks at what the cameras see, and tracking it is the costliest part of a headless frame.
-    for (const char* view : {"Camera3D0", "Camera3D1"}) component<Camera>(view).set_enabled(false);
-    if (std::string(course) == "cart3Dver1.0") {
-      frames(40);
-      tap("button1");
-    }
+    load_computer_race(course);
     const std::vector<Transform*>& waypoints = component<cart3DCPU>("CPU").target;
     Transform& kart = find("raceCarGreen").transform();
     const Vec2 wheel = centre("Canvas3D0/handl");
