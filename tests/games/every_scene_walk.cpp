@@ -21,9 +21,7 @@
 #include "platform/render/text_raster.hpp"
 #include "platform/services/file_io.hpp"
 #include "platform/services/preferences.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/ui/draw_order.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/anim_on_enable.hpp"
 #include "shell/langini.hpp"
@@ -102,16 +100,13 @@ class TextWatch {
   // A 540x960 screen halves every box and font size; rounding may cut a text
   // that fits at full size.
   void check_at_half_size(const WalkPlace& place, const Text& text) {
-    const RectTransform* rect = text.rect_transform();
-    const Canvas* canvas = canvas_of(text.object());
-    if (!rect || !canvas || rect->rect().size.x <= 0 || rect->rect().size.y <= 0) return;
-    float scale = canvas->scale_factor() * 0.5f;
-    TextRequest request = text_request(text, scale, rect->rect().size * scale);
+    std::optional<TextRequest> request = request_at_rest(text, 0.5f);
+    if (!request) return;
     static TextRasterizer raster(find_cjk_font());
-    TextFit fit = raster.measure(request);
+    TextFit fit = raster.measure(*request);
     if (fit.cut())
       result_.cut.push_back(where(place) + text.object().name() + " in " + place.scene + " at 540x960: " +
-                            cut_text_report(request, fit));
+                            cut_text_report(*request, fit));
   }
 
   std::string walk_;

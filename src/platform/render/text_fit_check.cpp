@@ -25,6 +25,16 @@ std::string path_of(const Object& o) {
 
 }  // namespace
 
+std::optional<TextRequest> request_at_rest(const Text& text, float screen_scale) {
+  const RectTransform* rect = text.rect_transform();
+  const Canvas* canvas = canvas_of(text.object());
+  if (!rect || !canvas) return std::nullopt;
+  Vec2 size = rect->rect().size;
+  if (size.x <= 0 || size.y <= 0) return std::nullopt;
+  float scale = canvas->scale_factor() * screen_scale;
+  return text_request(text, scale, size * scale);
+}
+
 void TextFitCheck::component_attached(Component& c) {
   if (auto* t = dynamic_cast<Text*>(&c)) entries_.push_back({t, std::nullopt});
 }
@@ -40,20 +50,14 @@ void TextFitCheck::render_phase() {
 
 void TextFitCheck::check(Entry& e) {
   const Text& text = *e.text;
-  const RectTransform* rect = text.rect_transform();
-  const Canvas* canvas = canvas_of(text.object());
-  if (!rect || !canvas) return;
-  Vec2 size = rect->rect().size;
-  if (size.x <= 0 || size.y <= 0) return;
-  float scale = canvas->scale_factor();
-  TextRequest request = text_request(text, scale, size * scale);
-  if (e.last == request) return;
+  std::optional<TextRequest> request = request_at_rest(text);
+  if (!request || e.last == request) return;
   if (!raster_) {
     // Found once a process: every engine of a test run uses the same font.
     static const std::optional<FontFile> font = find_cjk_font();
     raster_.emplace(font);
   }
-  TextFit fit = raster_->measure(request);
+  TextFit fit = raster_->measure(*request);
   e.last = std::move(request);
   if (!fit.cut() || !reported_.emplace(text.object().id(), e.last->text).second) return;
   std::string report = path_of(text.object()) + " in " + text.object().scene().name() + ": " +

@@ -22,6 +22,10 @@ namespace platform {
 
 class Text;
 
+// What the drawer lays out for a label as it stands at rest on its canvas, on a
+// screen `screen_scale` times the one it is on; none for a label with no box.
+std::optional<TextRequest> request_at_rest(const Text& text, float screen_scale = 1);
+
 class TextFitCheck : public EngineModule {
  public:
   // Plain play only logs a report; a scenario or a test keeps them to fail on.
